@@ -4,7 +4,7 @@
 Board::Board()
 {
     for (int k = 1; k <= TileCount; ++k)
-        tiles_[k - 1] = {slotLeft(k), slotTop(k)};
+        tiles_[k] = {slotLeft(k), slotTop(k)};
 }
 
 bool Board::slide(int k, Slide slide)

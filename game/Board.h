@@ -1,7 +1,11 @@
 // The board: where the nine tiles stand inside the board container, in pixels.
 // Slot k (1..9, row by row from the top left) lies at Left = 1 + 88 * column, Top = 1 + 88 * row.
+// Slots, tiles, preview cells and colours are numbered 1..9 throughout the round, as the player
+// sees them; arrays indexed by them leave [0] unused.
 #pragma once
 #include <array>
+
+#include "Slide.h"
 
 inline constexpr int SlotPitch = 88;
 inline constexpr int TileCount = 9;
@@ -9,10 +13,6 @@ inline constexpr int HoleTile = 9;  // Panel9, the black tile: the hole is where
 
 constexpr int slotLeft(int slot) { return 1 + SlotPitch * ((slot - 1) % 3); }
 constexpr int slotTop(int slot) { return 1 + SlotPitch * ((slot - 1) / 3); }
-
-// The four slides, named by the way the coloured tile moves; the hole moves the other way.
-// The values are the shuffle's draws.
-enum class Slide : int { Right = 0, Left = 1, Up = 2, Down = 3 };
 
 struct TilePosition {
     int Left = 0;
@@ -25,11 +25,11 @@ public:
     // The home arrangement: tile k in slot k.
     Board();
 
-    TilePosition tile(int k) const { return tiles_[k - 1]; }
+    TilePosition tile(int k) const { return tiles_[k]; }
     TilePosition hole() const { return tile(HoleTile); }
     // One coordinate per write, as every slide is made.
-    void setLeft(int k, int left) { tiles_[k - 1].Left = left; }
-    void setTop(int k, int top) { tiles_[k - 1].Top = top; }
+    void setLeft(int k, int left) { tiles_[k].Left = left; }
+    void setTop(int k, int top) { tiles_[k].Top = top; }
 
     // Slides coloured tile k (1..8) into the hole when it stands where `slide` needs it: first
     // the tile's coordinate is written, then the hole's. Returns whether it slid. Both the
@@ -42,5 +42,5 @@ public:
     int sweep(Slide slide);
 
 private:
-    std::array<TilePosition, TileCount> tiles_;
+    std::array<TilePosition, TileCount + 1> tiles_;  // indexed by tile 1..9; [0] unused
 };

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "Slide.h"
+
 struct GameState {
     bool Playing = false;
     bool MovedThisClick = false;
     std::int32_t ShuffleTicks = 0;
-    std::optional<int> ShuffleDirection;  // 0 slide right, 1 slide left, 2 slide up, 3 slide down
-    std::optional<int> DealSlot;          // 1..9: the preview slot waiting for its colour
-    std::array<bool, 10> ColourFree{};    // indexed by colour 1..9; [0] unused
-    std::array<bool, 10> SlotMatched{};   // indexed by slot 1..9; [0] unused
+    std::optional<Slide> ShuffleDirection;  // the slide drawn by the shuffle tick in progress
+    std::optional<int> DealSlot;            // 1..9: the preview slot waiting for its colour
+    std::array<bool, 10> ColourFree{};      // indexed by colour 1..9; [0] unused
+    std::array<bool, 10> SlotMatched{};     // indexed by slot 1..9; [0] unused
     std::int32_t MoveCount = 0;
     std::int32_t BestScore = 0;
 };

@@ -11,27 +11,27 @@ constexpr int ShuffleLength = 150;  // shuffle ticks in one round
 constexpr int DealColours = 9;      // a deal draw d stands for colour d + 1
 }  // namespace
 
-Round::Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock)
-    : clips_(clips), timers_(timers), clock_(clock)
+Round::Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, std::string scoreFilePath)
+    : clips_(clips), timers_(timers), clock_(clock), scoreFilePath_(std::move(scoreFilePath))
 {
     preview_.fill(BlankColour);
 }
 
-void Round::FormCreate()
+void Round::newGame()
 {
     clips_.PlayClip(ClipClick, false);
-    panel12Visible_ = false;
+    helpShown_ = false;
     // A failure here ends the routine: none of the steps below take effect, so a round in
     // progress goes on untouched.
-    loadBestScore();
-    panel11Visible_ = false;
+    readBestScore();
+    victoryShown_ = false;
     state_.MoveCount = 0;
-    timers_.setEnabled(TimerId::Timer3, true);
+    timers_.setEnabled(TimerId::Watch, true);
     state_.SlotMatched.fill(false);
     state_.MovedThisClick = false;
     random_.reseed(clock_.millisecondsSinceMidnightUtc());
     state_.ShuffleDirection.reset();
-    timers_.setEnabled(TimerId::Timer1, true);
+    timers_.setEnabled(TimerId::Shuffle, true);
     state_.ShuffleTicks = 0;
     state_.DealSlot.reset();
     std::fill(state_.ColourFree.begin() + 1, state_.ColourFree.end(), true);
@@ -39,15 +39,15 @@ void Round::FormCreate()
     state_.Playing = false;
 }
 
-void Round::loadBestScore()
+void Round::readBestScore()
 {
-    skore_ = ScoreFile(ScoreFilePath).load();
-    if (skore_.empty())
+    scoreLines_ = ScoreFile(scoreFilePath_).load();
+    if (scoreLines_.empty())
         throw std::runtime_error("List index out of bounds (0)");
-    state_.BestScore = ScoreFile::toInteger(skore_[0]);
+    state_.BestScore = ScoreFile::toInteger(scoreLines_[0]);
 }
 
-void Round::PanelClick(int k)
+void Round::clickTile(int k)
 {
     if (k < 1 || k >= HoleTile || !state_.Playing)
         return;
@@ -63,21 +63,21 @@ void Round::PanelClick(int k)
     }
 }
 
-void Round::Timer1Timer()
+void Round::shuffleTick()
 {
-    state_.ShuffleDirection = static_cast<int>(random_.draw(4));
+    state_.ShuffleDirection = static_cast<Slide>(random_.draw(4));
     ++state_.ShuffleTicks;
-    board_.sweep(static_cast<Slide>(*state_.ShuffleDirection));
+    board_.sweep(*state_.ShuffleDirection);
     state_.ShuffleDirection.reset();
     if (state_.ShuffleTicks >= ShuffleLength) {
-        timers_.setEnabled(TimerId::Timer1, false);
-        timers_.setEnabled(TimerId::Timer2, true);
+        timers_.setEnabled(TimerId::Shuffle, false);
+        timers_.setEnabled(TimerId::Deal, true);
         state_.DealSlot = 1;
         state_.ShuffleTicks = 0;
     }
 }
 
-void Round::Timer2Timer()
+void Round::dealTick()
 {
     for (int cell = 1; cell <= TileCount; ++cell) {
         if (state_.DealSlot != cell)
@@ -93,21 +93,21 @@ void Round::Timer2Timer()
         } else {
             state_.DealSlot.reset();
             state_.Playing = true;
-            timers_.setEnabled(TimerId::Timer2, false);
+            timers_.setEnabled(TimerId::Deal, false);
         }
     }
 }
 
-void Round::Timer3Timer()
+void Round::watchTick()
 {
-    label1_ = std::to_string(state_.MoveCount);
-    label3_ = std::to_string(state_.BestScore);
-    watchTiles();
+    movesText_ = std::to_string(state_.MoveCount);
+    bestText_ = std::to_string(state_.BestScore);
+    compareBoardWithTarget();
     if (std::all_of(state_.SlotMatched.begin() + 1, state_.SlotMatched.end(), [](bool m) { return m; }))
-        celebrateVictory();
+        finishVictory();
 }
 
-void Round::watchTiles()
+void Round::compareBoardWithTarget()
 {
     for (int colour = 1; colour <= TileCount; ++colour) {
         for (int cell = 1; cell <= TileCount; ++cell) {
@@ -118,43 +118,43 @@ void Round::watchTiles()
     }
 }
 
-void Round::celebrateVictory()
+void Round::finishVictory()
 {
-    panel11Visible_ = true;
-    label2_ = std::to_string(state_.MoveCount);
+    victoryShown_ = true;
+    winningMovesText_ = std::to_string(state_.MoveCount);
     if (state_.MoveCount < state_.BestScore) {
         state_.BestScore = state_.MoveCount;
         const std::string best = std::to_string(state_.BestScore);
-        if (skore_.empty())
-            skore_.push_back(best);
+        if (scoreLines_.empty())
+            scoreLines_.push_back(best);
         else
-            skore_[0] = best;
+            scoreLines_[0] = best;
         // A failed save leaves the watch on: its next tick finds the victory again, with the
         // count now equal to the best, and finishes it without saving.
-        ScoreFile(ScoreFilePath).save(skore_);
+        ScoreFile(scoreFilePath_).save(scoreLines_);
     }
     clips_.PlayClip(ClipWin, false);
-    timers_.setEnabled(TimerId::Timer3, false);
+    timers_.setEnabled(TimerId::Watch, false);
 }
 
-void Round::Image16Click()
+void Round::showHelp()
 {
-    panel12Visible_ = true;
+    helpShown_ = true;
     clips_.PlayClip(ClipClick, false);
 }
 
-void Round::Image23Click()
+void Round::closeHelp()
 {
     clips_.PlayClip(ClipClick, false);
-    panel12Visible_ = false;
+    helpShown_ = false;
 }
 
 const GameState& Round::state() const { return state_; }
 const Board& Round::board() const { return board_; }
 Colour Round::previewFill(int k) const { return preview_[k]; }
-const std::string& Round::label1Caption() const { return label1_; }
-const std::string& Round::label2Caption() const { return label2_; }
-const std::string& Round::label3Caption() const { return label3_; }
-bool Round::panel11Visible() const { return panel11Visible_; }
-bool Round::panel12Visible() const { return panel12Visible_; }
-const std::vector<std::string>& Round::skore() const { return skore_; }
+const std::string& Round::movesText() const { return movesText_; }
+const std::string& Round::winningMovesText() const { return winningMovesText_; }
+const std::string& Round::bestText() const { return bestText_; }
+bool Round::victoryShown() const { return victoryShown_; }
+bool Round::helpShown() const { return helpShown_; }
+const std::vector<std::string>& Round::scoreLines() const { return scoreLines_; }

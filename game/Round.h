@@ -16,44 +16,46 @@
 
 class Round {
 public:
-    Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock);
+    // `scoreFilePath` names the score file in every message as it is given here.
+    Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, std::string scoreFilePath);
 
-    // Handlers, named after the window's events.
-    void FormCreate();       // the new game: creation, Image15 and Image20
-    void PanelClick(int k);  // Panel1Click .. Panel8Click: a click on coloured tile k (1..8)
-    void Timer1Timer();      // shuffle tick
-    void Timer2Timer();      // deal tick
-    void Timer3Timer();      // watch tick
-    void Image16Click();     // show the help overlay
-    void Image23Click();     // close the help overlay
+    // Handlers of the window's events.
+    void newGame();
+    void clickTile(int k);  // a click on coloured tile k (1..8)
+    void shuffleTick();
+    void dealTick();
+    void watchTick();
+    void showHelp();
+    void closeHelp();
 
     // What the window shows.
     const GameState& state() const;
     const Board& board() const;
-    Colour previewFill(int k) const;  // Shape1..Shape9; BlankColour until dealt
-    const std::string& label1Caption() const;  // moves
-    const std::string& label2Caption() const;  // winning move count on the victory overlay
-    const std::string& label3Caption() const;  // best score
-    bool panel11Visible() const;  // victory overlay
-    bool panel12Visible() const;  // help overlay
-    const std::vector<std::string>& skore() const;  // lines of the score file
+    Colour previewFill(int k) const;  // preview cell k (1..9); BlankColour until dealt
+    const std::string& movesText() const;
+    const std::string& winningMovesText() const;  // on the victory overlay
+    const std::string& bestText() const;
+    bool victoryShown() const;
+    bool helpShown() const;
+    const std::vector<std::string>& scoreLines() const;  // the score file's lines, as last read
 
 private:
-    void loadBestScore();
-    void watchTiles();
-    void celebrateVictory();
+    void readBestScore();
+    void compareBoardWithTarget();
+    void finishVictory();
 
     ClipPlayer& clips_;
     TimerSwitch& timers_;
     const Clock& clock_;
+    std::string scoreFilePath_;
     RandomSource random_;
     GameState state_;
     Board board_;
     std::array<Colour, TileCount + 1> preview_;  // indexed by slot 1..9; [0] unused
-    std::string label1_ = "0";
-    std::string label2_ = "0";
-    std::string label3_ = "0";
-    bool panel11Visible_ = false;
-    bool panel12Visible_ = false;
-    std::vector<std::string> skore_;
+    std::string movesText_ = "0";
+    std::string winningMovesText_ = "0";
+    std::string bestText_ = "0";
+    bool victoryShown_ = false;
+    bool helpShown_ = false;
+    std::vector<std::string> scoreLines_;
 };

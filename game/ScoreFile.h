@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* ScoreFilePath = "data/data.iso";
-
 class ScoreFile {
 public:
     explicit ScoreFile(std::string path);

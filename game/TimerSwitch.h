@@ -1,12 +1,12 @@
 // The three timers of a round, as the round sees them: an on/off switch each.
 #pragma once
 
-enum class TimerId { Timer1, Timer2, Timer3 };
+enum class TimerId { Shuffle, Deal, Watch };
 
-// Periods in milliseconds: shuffle, deal, watch.
-inline constexpr int Timer1Interval = 20;
-inline constexpr int Timer2Interval = 100;
-inline constexpr int Timer3Interval = 1;
+// Periods in milliseconds.
+inline constexpr int ShuffleInterval = 20;
+inline constexpr int DealInterval = 100;
+inline constexpr int WatchInterval = 1;
 
 class TimerSwitch {
 public:

@@ -3,19 +3,19 @@
 
 QtTimerSwitch::QtTimerSwitch()
 {
-    timer2_.setInterval(Timer2Interval);
-    timer1_.setInterval(Timer1Interval);
+    timer2_.setInterval(DealInterval);
+    timer1_.setInterval(ShuffleInterval);
     // The shuffle's 20 ms steps are what the player sees move; keep them even.
     timer1_.setTimerType(Qt::PreciseTimer);
 }
 
 void QtTimerSwitch::setEnabled(TimerId timer, bool on)
 {
-    if (timer == TimerId::Timer3) {
+    if (timer == TimerId::Watch) {
         timer3On_ = on;
         return;
     }
-    QTimer& t = timer == TimerId::Timer1 ? timer1_ : timer2_;
+    QTimer& t = timer == TimerId::Shuffle ? timer1_ : timer2_;
     if (!on)
         t.stop();
     else if (!t.isActive())
@@ -25,11 +25,11 @@ void QtTimerSwitch::setEnabled(TimerId timer, bool on)
 bool QtTimerSwitch::enabled(TimerId timer) const
 {
     switch (timer) {
-    case TimerId::Timer1:
+    case TimerId::Shuffle:
         return timer1_.isActive();
-    case TimerId::Timer2:
+    case TimerId::Deal:
         return timer2_.isActive();
-    case TimerId::Timer3:
+    case TimerId::Watch:
         break;
     }
     return timer3On_;

@@ -213,7 +213,7 @@ void TForm1::buildComponents()
     // Effects are heard only while the window is active, and it is not yet.
     DXSound1->setWindowActive(false);
 
-    round_ = std::make_unique<Round>(*zvuky, timers_, clock_);
+    round_ = std::make_unique<Round>(*zvuky, timers_, clock_, "data/data.iso");
 }
 
 void TForm1::dispatch(const std::function<void()>& handler)
@@ -235,7 +235,7 @@ void TForm1::guard(const std::function<void()>& handler, bool watchTick)
         failure = e.what();
     }
     render();
-    if (timers_.enabled(TimerId::Timer3) && (!watchTick || failed))
+    if (timers_.enabled(TimerId::Watch) && (!watchTick || failed))
         requestWatch();
     if (!failed)
         return;
@@ -256,7 +256,7 @@ void TForm1::requestWatch()
 void TForm1::runWatch()
 {
     watchPending_ = false;
-    if (timers_.enabled(TimerId::Timer3))
+    if (timers_.enabled(TimerId::Watch))
         guard([this] { Timer3Timer(); }, true);
 }
 
@@ -267,13 +267,13 @@ void TForm1::render()
         tiles_[k - 1]->move(board.tile(k).Left, board.tile(k).Top);
     for (int k = 1; k <= TileCount; ++k)
         previewCells_[k - 1]->setFill(toQColor(round_->previewFill(k)));
-    Label1->setCaption(QString::fromStdString(round_->label1Caption()));
-    Label2->setCaption(QString::fromStdString(round_->label2Caption()));
-    Label3->setCaption(QString::fromStdString(round_->label3Caption()));
-    Panel11->setVisible(round_->panel11Visible());
-    Panel12->setVisible(round_->panel12Visible());
-    if (round_->skore() != shownSkore_) {
-        shownSkore_ = round_->skore();
+    Label1->setCaption(QString::fromStdString(round_->movesText()));
+    Label2->setCaption(QString::fromStdString(round_->winningMovesText()));
+    Label3->setCaption(QString::fromStdString(round_->bestText()));
+    Panel11->setVisible(round_->victoryShown());
+    Panel12->setVisible(round_->helpShown());
+    if (round_->scoreLines() != shownSkore_) {
+        shownSkore_ = round_->scoreLines();
         skore->clear();
         for (const std::string& line : shownSkore_) {
             auto* item = new QListWidgetItem(QString::fromLatin1(line.data(), qsizetype(line.size())), skore);
@@ -284,7 +284,7 @@ void TForm1::render()
 
 void TForm1::FormCreate()
 {
-    round_->FormCreate();
+    round_->newGame();
 }
 
 void TForm1::FormActivate()
@@ -301,7 +301,7 @@ void TForm1::FormClose()
 
 void TForm1::PanelClick(int k)
 {
-    round_->PanelClick(k);
+    round_->clickTile(k);
 }
 
 void TForm1::Image13Click()
@@ -316,7 +316,7 @@ void TForm1::Image14Click()
 
 void TForm1::Image16Click()
 {
-    round_->Image16Click();
+    round_->showHelp();
 }
 
 void TForm1::Image18Click()
@@ -327,22 +327,22 @@ void TForm1::Image18Click()
 
 void TForm1::Image23Click()
 {
-    round_->Image23Click();
+    round_->closeHelp();
 }
 
 void TForm1::Timer1Timer()
 {
-    round_->Timer1Timer();
+    round_->shuffleTick();
 }
 
 void TForm1::Timer2Timer()
 {
-    round_->Timer2Timer();
+    round_->dealTick();
 }
 
 void TForm1::Timer3Timer()
 {
-    round_->Timer3Timer();
+    round_->watchTick();
 }
 
 bool TForm1::event(QEvent* event)

@@ -57,15 +57,15 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
     struct Failure {
         const char* what;
         std::function<void(ScratchFolder&)> spoil;
-        std::string message;
+        std::string message;  // %s: the score file's path
         bool skoreFromFile;
         std::vector<std::string> lines;
     };
     const Failure failures[] = {
-        {"missing file", [](ScratchFolder&) { std::filesystem::remove("data/data.iso"); },
-         "Cannot open file data/data.iso", false, {}},
-        {"a folder", [](ScratchFolder&) { std::filesystem::remove("data/data.iso"); std::filesystem::create_directory("data/data.iso"); },
-         "Cannot open file data/data.iso", false, {}},
+        {"missing file", [](ScratchFolder& f) { std::filesystem::remove(f.scorePath()); },
+         "Cannot open file %s", false, {}},
+        {"a folder", [](ScratchFolder& f) { std::filesystem::remove(f.scorePath()); std::filesystem::create_directory(f.scorePath()); },
+         "Cannot open file %s", false, {}},
         {"empty file", [](ScratchFolder& f) { f.writeScore(""); }, "List index out of bounds (0)", true, {}},
         {"NUL first", [](ScratchFolder& f) { f.writeScore(std::string("\0" "12\r\n", 5)); },
          "List index out of bounds (0)", true, {}},
@@ -79,30 +79,30 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
             const std::string file = "77\r\nsecond\r\n";
             // The twin lives the same round without the failed new game; each starts from the
             // same file, which a victory may have rewritten.
-            RoundRig rig, twin;
+            RoundRig rig(folder.scorePath()), twin(folder.scorePath());
             folder.writeScore(file);
             state.reach(rig);
             folder.writeScore(file);
             state.reach(twin);
-            rig.round.Image16Click();
-            twin.round.Image16Click();
-            const std::vector<std::string> skoreBefore = rig.round.skore();
+            rig.round.showHelp();
+            twin.round.showHelp();
+            const std::vector<std::string> skoreBefore = rig.round.scoreLines();
             const auto clicksBefore = rig.clips.count(ClipClick);
 
             failure.spoil(folder);
-            EXPECT_EQ(failureOf([&] { rig.newGameAt(99999); }), failure.message);
+            EXPECT_EQ(failureOf([&] { rig.newGameAt(99999); }), folder.withPath(failure.message));
             EXPECT_EQ(rig.clips.count(ClipClick), clicksBefore + 1);
             EXPECT_EQ(rig.clips.played.back(), ClipClick);
-            EXPECT_FALSE(rig.round.panel12Visible());
-            EXPECT_EQ(rig.round.skore(), failure.skoreFromFile ? failure.lines : skoreBefore);
+            EXPECT_FALSE(rig.round.helpShown());
+            EXPECT_EQ(rig.round.scoreLines(), failure.skoreFromFile ? failure.lines : skoreBefore);
 
             RoundRig::Snapshot expected = twin.snapshot();
-            expected.panel12 = false;
+            expected.help = false;
             EXPECT_EQ(rig.snapshot(), expected);
             rig.timers.advanceBy(5000);
             twin.timers.advanceBy(5000);
             expected = twin.snapshot();
-            expected.panel12 = false;
+            expected.help = false;
             EXPECT_EQ(rig.snapshot(), expected) << "5 s later";
         }
     }
@@ -111,17 +111,17 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
 TEST(NewGame, AfterAFailedStartTheBoardStaysHomeUntilANewGameSucceeds)
 {
     ScratchFolder folder;
-    RoundRig rig;
-    EXPECT_EQ(failureOf([&] { rig.newGameAt(1); }), "Cannot open file data/data.iso");
+    RoundRig rig(folder.scorePath());
+    EXPECT_EQ(failureOf([&] { rig.newGameAt(1); }), "Cannot open file " + folder.scorePath());
     rig.timers.advanceBy(10000);
     EXPECT_EQ(arrangementOf(rig.round.board()), homeArrangement());
-    EXPECT_EQ(rig.round.label1Caption(), "0");
-    EXPECT_EQ(rig.round.label3Caption(), "0");
+    EXPECT_EQ(rig.round.movesText(), "0");
+    EXPECT_EQ(rig.round.bestText(), "0");
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(rig.round.previewFill(cell), BlankColour);
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3})
+    for (TimerId t : {TimerId::Shuffle, TimerId::Deal, TimerId::Watch})
         EXPECT_FALSE(rig.timerOn(t));
-    rig.round.PanelClick(8);
+    rig.round.clickTile(8);
     EXPECT_EQ(arrangementOf(rig.round.board()), homeArrangement());
 
     folder.writeScore("12");
@@ -131,14 +131,14 @@ TEST(NewGame, AfterAFailedStartTheBoardStaysHomeUntilANewGameSucceeds)
     ModelLcg draws{31337};
     modelSweep(model, draws.next(4));
     EXPECT_EQ(arrangementOf(rig.round.board()), model) << "the shuffle starts from home";
-    EXPECT_EQ(rig.round.label3Caption(), "12");
+    EXPECT_EQ(rig.round.bestText(), "12");
 }
 
 TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTimer1)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     rig.newGameAt(2024);
     rig.timers.advanceBy(1010);  // 50 ticks done, the 51st due at 1020
     Arrangement model = homeArrangement();
@@ -156,8 +156,8 @@ TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTimer1)
         ASSERT_EQ(arrangementOf(rig.round.board()), model) << "tick " << tick << " after the new game";
     }
     EXPECT_EQ(rig.timers.now(), 4000) << "the period kept its phase";
-    EXPECT_EQ(rig.timers.ticks(TimerId::Timer1), 200);
-    EXPECT_FALSE(rig.timerOn(TimerId::Timer1));
+    EXPECT_EQ(rig.timers.ticks(TimerId::Shuffle), 200);
+    EXPECT_FALSE(rig.timerOn(TimerId::Shuffle));
     EXPECT_EQ(rig.round.state().DealSlot, 1);
 }
 
@@ -165,7 +165,7 @@ TEST(NewGame, DuringTheDealBlanksThePreviewAndTimer2TicksIdleUntilTheNextShuffle
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     std::uint32_t seed = 600;
     // A seed whose deal is still going after its first tick.
     while (modelRound(homeArrangement(), seed).dealTicks < 2)
@@ -182,7 +182,7 @@ TEST(NewGame, DuringTheDealBlanksThePreviewAndTimer2TicksIdleUntilTheNextShuffle
         EXPECT_TRUE(rig.round.state().ColourFree[cell]);
     }
     EXPECT_EQ(rig.round.state().DealSlot, std::nullopt);
-    EXPECT_TRUE(rig.timerOn(TimerId::Timer2));
+    EXPECT_TRUE(rig.timerOn(TimerId::Deal));
     EXPECT_EQ(arrangementOf(rig.round.board()), scrambled) << "a new game moves no tile";
 
     // The shuffle runs 3150..6150; Timer2 goes on ticking at 3200, 3300, ... without drawing,
@@ -207,30 +207,30 @@ TEST(NewGame, InPlayOrAfterAVictoryStartsAFreshShuffleFromWhereTheTilesStand)
         SCOPED_TRACE(state.name);
         ScratchFolder folder;
         folder.writeScore("500\r\n");
-        RoundRig rig;
+        RoundRig rig(folder.scorePath());
         state.reach(rig);
         ASSERT_TRUE(rig.round.state().Playing);
         ASSERT_GT(rig.round.state().MoveCount, 0);
         const bool won = std::string(state.name) == "won";
-        ASSERT_EQ(rig.round.panel11Visible(), won);
-        ASSERT_EQ(rig.timerOn(TimerId::Timer3), !won);
+        ASSERT_EQ(rig.round.victoryShown(), won);
+        ASSERT_EQ(rig.timerOn(TimerId::Watch), !won);
         const Arrangement before = arrangementOf(rig.round.board());
-        const std::string winningCount = rig.round.label2Caption();
+        const std::string winningCount = rig.round.winningMovesText();
 
         rig.newGameAt(2222);
         EXPECT_EQ(rig.round.state().MoveCount, 0);
         EXPECT_FALSE(rig.round.state().Playing);
-        EXPECT_FALSE(rig.round.panel11Visible());
-        EXPECT_TRUE(rig.timerOn(TimerId::Timer3));
-        EXPECT_TRUE(rig.timerOn(TimerId::Timer1));
+        EXPECT_FALSE(rig.round.victoryShown());
+        EXPECT_TRUE(rig.timerOn(TimerId::Watch));
+        EXPECT_TRUE(rig.timerOn(TimerId::Shuffle));
         EXPECT_EQ(rig.round.state().SlotMatched, (std::array<bool, 10>{}));
         EXPECT_EQ(arrangementOf(rig.round.board()), before);
-        rig.round.PanelClick(before[5] == 9 ? before[2] : before[5]);
+        rig.round.clickTile(before[5] == 9 ? before[2] : before[5]);
         EXPECT_EQ(arrangementOf(rig.round.board()), before) << "clicks are ignored again";
 
         rig.timers.advanceBy(1);
-        EXPECT_EQ(rig.round.label1Caption(), "0");
-        EXPECT_EQ(rig.round.label3Caption(), won ? winningCount : "500") << "the best read back";
+        EXPECT_EQ(rig.round.movesText(), "0");
+        EXPECT_EQ(rig.round.bestText(), won ? winningCount : "500") << "the best read back";
         rig.runUntilPlaying();
         EXPECT_EQ(arrangementOf(rig.round.board()), modelRound(before, 2222).board);
     }
@@ -240,24 +240,24 @@ TEST(HelpOverlay, ShowsWithItsClickAndClosesAfterItsClickWhileTheRoundGoesOn)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
-    RoundRig rig, twin;
+    RoundRig rig(folder.scorePath()), twin(folder.scorePath());
     rig.newGameAt(4242);
     twin.newGameAt(4242);
     rig.timers.advanceBy(500);
     twin.timers.advanceBy(500);
-    rig.round.Image16Click();
-    EXPECT_TRUE(rig.round.panel12Visible());
+    rig.round.showHelp();
+    EXPECT_TRUE(rig.round.helpShown());
     EXPECT_EQ(rig.clips.played, (std::vector<int>{ClipClick, ClipClick}));
     rig.timers.advanceBy(4000);
     twin.timers.advanceBy(4000);
     RoundRig::Snapshot expected = twin.snapshot();
-    expected.panel12 = true;
+    expected.help = true;
     EXPECT_EQ(rig.snapshot(), expected) << "the shuffle and deal go on under the help";
-    rig.round.Image23Click();
-    EXPECT_FALSE(rig.round.panel12Visible());
+    rig.round.closeHelp();
+    EXPECT_FALSE(rig.round.helpShown());
     EXPECT_EQ(rig.clips.played, (std::vector<int>{ClipClick, ClipClick, ClipClick}));
 
-    rig.round.Image16Click();
+    rig.round.showHelp();
     rig.newGameAt(1);
-    EXPECT_FALSE(rig.round.panel12Visible()) << "a new game closes the help";
+    EXPECT_FALSE(rig.round.helpShown()) << "a new game closes the help";
 }

@@ -30,7 +30,7 @@ TEST(PlayerMoves, ATileBesideTheHoleSlidesIntoItAndBackOneMoveAndOneClick2Each)
     folder.writeScore("500\r\n");
     for (std::uint32_t seed : {7u, 3600000u, 86399999u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        RoundRig rig;
+        RoundRig rig(folder.scorePath());
         rig.newGameAt(seed);
         rig.runUntilPlaying();
         int moves = 0;
@@ -38,8 +38,8 @@ TEST(PlayerMoves, ATileBesideTheHoleSlidesIntoItAndBackOneMoveAndOneClick2Each)
             const Arrangement before = arrangementOf(rig.round.board());
             const TilePosition tileAt = rig.round.board().tile(tile), holeAt = rig.round.board().hole();
             const auto clips = rig.clips.played.size();
-            const std::string label1 = rig.round.label1Caption();
-            rig.round.PanelClick(tile);
+            const std::string label1 = rig.round.movesText();
+            rig.round.clickTile(tile);
             if (tile == 9 || !besideHole(before, tile)) {
                 EXPECT_EQ(arrangementOf(rig.round.board()), before) << "tile " << tile;
                 EXPECT_EQ(rig.round.state().MoveCount, moves);
@@ -53,11 +53,11 @@ TEST(PlayerMoves, ATileBesideTheHoleSlidesIntoItAndBackOneMoveAndOneClick2Each)
             EXPECT_TRUE(rig.round.state().MovedThisClick);
             EXPECT_EQ(rig.clips.played.size(), clips + 1);
             EXPECT_EQ(rig.clips.played.back(), ClipClick2);
-            EXPECT_EQ(rig.round.label1Caption(), label1) << "the counter shows at the next watch tick";
+            EXPECT_EQ(rig.round.movesText(), label1) << "the counter shows at the next watch tick";
             rig.timers.advanceBy(1);
-            EXPECT_EQ(rig.round.label1Caption(), std::to_string(moves));
+            EXPECT_EQ(rig.round.movesText(), std::to_string(moves));
 
-            rig.round.PanelClick(tile);
+            rig.round.clickTile(tile);
             EXPECT_EQ(arrangementOf(rig.round.board()), before) << "the second click slides it back";
             EXPECT_EQ(rig.round.state().MoveCount, ++moves);
             EXPECT_EQ(rig.clips.count(ClipClick2), moves);
@@ -71,14 +71,14 @@ TEST(PlayerMoves, ClicksDoNothingWhileTheBoardIsShuffledOrTheTargetDealt)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     rig.newGameAt(123456);
     for (int until : {1000, 3050, 3150}) {
         rig.timers.advanceBy(until - rig.timers.now());
         ASSERT_FALSE(rig.round.state().Playing);
         const RoundRig::Snapshot before = rig.snapshot();
         for (int tile = 1; tile <= 9; ++tile)
-            rig.round.PanelClick(tile);
+            rig.round.clickTile(tile);
         EXPECT_EQ(rig.snapshot(), before) << "at " << until << " ms";
         EXPECT_EQ(rig.clips.played, std::vector<int>{ClipClick});
     }

@@ -3,17 +3,17 @@
 
 #include <stdexcept>
 
-RoundRig::RoundRig() : round(clips, timers, clock)
+RoundRig::RoundRig(const std::string& scoreFilePath) : round(clips, timers, clock, scoreFilePath)
 {
-    timers.connect(TimerId::Timer1, [this] { round.Timer1Timer(); });
-    timers.connect(TimerId::Timer2, [this] { round.Timer2Timer(); });
-    timers.connect(TimerId::Timer3, [this] { round.Timer3Timer(); });
+    timers.connect(TimerId::Shuffle, [this] { round.shuffleTick(); });
+    timers.connect(TimerId::Deal, [this] { round.dealTick(); });
+    timers.connect(TimerId::Watch, [this] { round.watchTick(); });
 }
 
 void RoundRig::newGameAt(std::uint32_t ms)
 {
     clock.set(ms);
-    round.FormCreate();
+    round.newGame();
 }
 
 void RoundRig::runUntilPlaying()
@@ -28,7 +28,7 @@ void RoundRig::runUntilPlaying()
 void RoundRig::click(const std::vector<int>& tiles)
 {
     for (int tile : tiles) {
-        round.PanelClick(tile);
+        round.clickTile(tile);
         timers.advanceBy(1);
     }
 }
@@ -38,9 +38,9 @@ RoundRig::Snapshot RoundRig::snapshot() const
     const GameState& g = round.state();
     Snapshot s{g.Playing, g.MovedThisClick, g.ShuffleTicks, g.MoveCount, g.BestScore,
                g.ShuffleDirection, g.DealSlot, g.ColourFree, g.SlotMatched,
-               arrangementOf(round.board()), {}, {timerOn(TimerId::Timer1), timerOn(TimerId::Timer2), timerOn(TimerId::Timer3)},
-               round.label1Caption(), round.label2Caption(), round.label3Caption(),
-               round.panel11Visible(), round.panel12Visible()};
+               arrangementOf(round.board()), {}, {timerOn(TimerId::Shuffle), timerOn(TimerId::Deal), timerOn(TimerId::Watch)},
+               round.movesText(), round.winningMovesText(), round.bestText(),
+               round.victoryShown(), round.helpShown()};
     for (int k = 0; k <= 9; ++k)
         s.preview[k] = k == 0 ? 0 : round.previewFill(k);
     return s;
@@ -54,13 +54,13 @@ int RoundRig::solveWithoutTheLastWatchTick()
     if (clicks->empty())
         return 0;
     click(std::vector<int>(clicks->begin(), clicks->end() - 1));
-    round.PanelClick(clicks->back());
+    round.clickTile(clicks->back());
     return static_cast<int>(clicks->size());
 }
 
 void PrintTo(const RoundRig::Snapshot& s, std::ostream* out)
 {
-    const auto none = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string("none"); };
+    const auto none = [](const auto& v) { return v ? std::to_string(static_cast<int>(*v)) : std::string("none"); };
     *out << "{Playing " << s.Playing << ", MovedThisClick " << s.MovedThisClick << ", ShuffleTicks "
          << s.ShuffleTicks << ", MoveCount " << s.MoveCount << ", BestScore " << s.BestScore
          << ", ShuffleDirection " << none(s.ShuffleDirection) << ", DealSlot " << none(s.DealSlot)
@@ -77,6 +77,6 @@ void PrintTo(const RoundRig::Snapshot& s, std::ostream* out)
     for (int k = 1; k <= 9; ++k)
         *out << s.preview[k] << ' ';
     *out << std::dec << ", timers " << s.timersOn[0] << s.timersOn[1] << s.timersOn[2] << ", labels \""
-         << s.label1 << "\" \"" << s.label2 << "\" \"" << s.label3 << "\", Panel11 " << s.panel11
-         << ", Panel12 " << s.panel12 << "}";
+         << s.moves << "\" \"" << s.winningMoves << "\" \"" << s.best << "\", victory " << s.victory
+         << ", help " << s.help << "}";
 }

@@ -16,7 +16,8 @@
 
 class RoundRig {
 public:
-    RoundRig();
+    // The round reads and saves the score file at `scoreFilePath`.
+    explicit RoundRig(const std::string& scoreFilePath);
     RoundRig(const RoundRig&) = delete;
     RoundRig& operator=(const RoundRig&) = delete;
 
@@ -30,17 +31,18 @@ public:
 
     bool timerOn(TimerId timer) const { return timers.enabled(timer); }
 
-    // Everything of the round but `skore`, to show that a handler changed nothing.
+    // Everything of the round but the score lines, to show that a handler changed nothing.
     struct Snapshot {
         bool Playing, MovedThisClick;
         std::int32_t ShuffleTicks, MoveCount, BestScore;
-        std::optional<int> ShuffleDirection, DealSlot;
+        std::optional<Slide> ShuffleDirection;
+        std::optional<int> DealSlot;
         std::array<bool, 10> ColourFree, SlotMatched;
         Arrangement tiles;
         std::array<Colour, 10> preview;
         std::array<bool, 3> timersOn;
-        std::string label1, label2, label3;
-        bool panel11, panel12;
+        std::string moves, winningMoves, best;
+        bool victory, help;
         friend bool operator==(const Snapshot&, const Snapshot&) = default;
         friend void PrintTo(const Snapshot& s, std::ostream* out);
     };

@@ -27,8 +27,6 @@ std::string messageOf(const std::function<void()>& action)
 
 std::string notAnInteger(const std::string& line) { return "'" + line + "' is not a valid integer value"; }
 
-const ScoreFile scoreFile{ScoreFilePath};
-
 }  // namespace
 
 TEST(ScoreFile, SplitsLinesAtCrLfAndCrLfEndingAtNul)
@@ -82,37 +80,40 @@ TEST(ScoreFile, ConvertsDecimalAndHexadecimalLines)
 TEST(ScoreFile, ReadsTheLinesOrSaysItCannotOpenTheFile)
 {
     ScratchFolder folder;
-    EXPECT_EQ(messageOf([] { scoreFile.load(); }), "Cannot open file data/data.iso") << "missing";
+    const ScoreFile scoreFile{folder.scorePath()};
+    const std::string cannotOpen = "Cannot open file " + folder.scorePath();
+    EXPECT_EQ(messageOf([&] { scoreFile.load(); }), cannotOpen) << "missing";
 
-    fs::create_directory("data/data.iso");
-    EXPECT_EQ(messageOf([] { scoreFile.load(); }), "Cannot open file data/data.iso") << "a folder";
-    fs::remove("data/data.iso");
+    fs::create_directory(folder.scorePath());
+    EXPECT_EQ(messageOf([&] { scoreFile.load(); }), cannotOpen) << "a folder";
+    fs::remove(folder.scorePath());
 
     folder.writeScore("  31\nsecond\n\rfourth\0gone"s);
     EXPECT_EQ(scoreFile.load(), (std::vector<std::string>{"  31", "second", "", "fourth"}));
 
-    fs::permissions("data/data.iso", fs::perms::none);
-    EXPECT_EQ(runInChild(asOrdinaryUser(), [] {
+    fs::permissions(folder.scorePath(), fs::perms::none);
+    EXPECT_EQ(runInChild(asOrdinaryUser(), [&] {
                   scoreFile.load();
                   return std::string("read");
               }),
-              "Cannot open file data/data.iso")
+              cannotOpen)
         << "no read permission";
 }
 
 TEST(ScoreFile, SavesEveryLineWithCrLfReplacingTheWholeFile)
 {
     ScratchFolder folder;
+    const ScoreFile scoreFile{folder.scorePath()};
     folder.writeScore(std::string(500, 'z'));
-    fs::permissions("data/data.iso", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(folder.scorePath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     scoreFile.save({"12", "", "free text \xff", "last"});
     EXPECT_EQ(folder.readScore(), "12\r\n\r\nfree text \xff\r\nlast\r\n");
-    EXPECT_EQ(fs::status("data/data.iso").permissions() & fs::perms::all,
+    EXPECT_EQ(fs::status(folder.scorePath()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
         << "the file keeps its permissions";
     EXPECT_EQ(folder.dataEntries(), 1) << "no temporary file is left";
 
-    fs::remove("data/data.iso");
+    fs::remove(folder.scorePath());
     scoreFile.save({"7"});
     EXPECT_EQ(folder.readScore(), "7\r\n") << "a missing file is created";
 }
@@ -121,31 +122,31 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
 {
     const std::string former = "25\r\nkept\r\n";
     const std::vector<std::string> lines = {"3", "kept", std::string(4000, 'k')};
-    const auto save = [&lines] {
-        scoreFile.save(lines);
+    const auto save = [&lines](const ScratchFolder& folder) {
+        ScoreFile(folder.scorePath()).save(lines);
         return std::string("saved");
     };
     struct Case {
         const char* what;
-        std::function<void()> prepare;
+        std::function<void(const ScratchFolder&)> prepare;
         ChildLimits limits;
-        std::string message;
+        std::string message;  // %s: the score file's path
     };
     const Case cases[] = {
-        {"read-only file", [] { fs::permissions("data/data.iso", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
-         asOrdinaryUser(), "Cannot create file data/data.iso"},
-        {"read-only folder", [] { fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); },
-         asOrdinaryUser(), "Cannot create file data/data.iso"},
-        {"write cut short", [] {}, withFileSizeLimit(100), "Stream write error"},
-        {"no byte written", [] {}, withFileSizeLimit(0), "Stream write error"},
+        {"read-only file", [](const ScratchFolder& f) { fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+         asOrdinaryUser(), "Cannot create file %s"},
+        {"read-only folder", [](const ScratchFolder& f) { fs::permissions(f.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); },
+         asOrdinaryUser(), "Cannot create file %s"},
+        {"write cut short", [](const ScratchFolder&) {}, withFileSizeLimit(100), "Stream write error"},
+        {"no byte written", [](const ScratchFolder&) {}, withFileSizeLimit(0), "Stream write error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
         folder.writeScore(former);
-        fs::permissions("data/data.iso", fs::perms::all);
-        c.prepare();
-        EXPECT_EQ(runInChild(c.limits, save), c.message);
+        fs::permissions(folder.scorePath(), fs::perms::all);
+        c.prepare(folder);
+        EXPECT_EQ(runInChild(c.limits, [&] { return save(folder); }), folder.withPath(c.message));
         EXPECT_EQ(folder.readScore(), former);
         EXPECT_EQ(folder.dataEntries(), 1);
     }
@@ -154,7 +155,7 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
     EXPECT_EQ(runInChild(both, [&] {
                   ScratchFolder folder;
                   folder.writeScore(former);
-                  return save();
+                  return save(folder);
               }),
               "saved")
         << "the same limits leave an ordinary save working";
@@ -164,12 +165,12 @@ TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
 {
     {
         ScratchFolder folder(false);
-        EXPECT_EQ(messageOf([] { scoreFile.save({"1"}); }), "Cannot create file data/data.iso");
-        EXPECT_FALSE(fs::exists("data"));
+        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).save({"1"}); }), "Cannot create file " + folder.scorePath());
+        EXPECT_FALSE(fs::exists(folder.dataFolder()));
     }
     ScratchFolder folder;
-    fs::create_directory("data/data.iso");
-    EXPECT_EQ(messageOf([] { scoreFile.save({"1"}); }), "Cannot create file data/data.iso");
-    EXPECT_TRUE(fs::is_directory("data/data.iso"));
+    fs::create_directory(folder.scorePath());
+    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).save({"1"}); }), "Cannot create file " + folder.scorePath());
+    EXPECT_TRUE(fs::is_directory(folder.scorePath()));
     EXPECT_EQ(folder.dataEntries(), 1);
 }

@@ -1,4 +1,4 @@
-// Temporary working folders for score-file tests.
+// Temporary folders for score-file tests.
 #include "ScratchFolder.h"
 
 #include <fstream>
@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder(bool withDataFolder) : previous_(fs::current_path())
+ScratchFolder::ScratchFolder(bool withDataFolder)
 {
     std::string pattern = (fs::temp_directory_path() / "tavlo-game-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -20,21 +20,26 @@ ScratchFolder::ScratchFolder(bool withDataFolder) : previous_(fs::current_path()
         fs::create_directory(root_ / "data");
         fs::permissions(root_ / "data", fs::perms::all);
     }
-    fs::current_path(root_);
 }
 
 ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
-    fs::current_path(previous_, ignored);
     for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);
 }
 
+std::string ScratchFolder::withPath(std::string message) const
+{
+    if (const auto at = message.find("%s"); at != std::string::npos)
+        message.replace(at, 2, scorePath());
+    return message;
+}
+
 void ScratchFolder::writeScore(const std::string& bytes) const
 {
-    std::ofstream out(root_ / "data" / "data.iso", std::ios::binary | std::ios::trunc);
+    std::ofstream out(scorePath(), std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out)
         throw std::runtime_error("cannot write the test's score file");
@@ -42,7 +47,7 @@ void ScratchFolder::writeScore(const std::string& bytes) const
 
 std::string ScratchFolder::readScore() const
 {
-    std::ifstream in(root_ / "data" / "data.iso", std::ios::binary);
+    std::ifstream in(scorePath(), std::ios::binary);
     if (!in)
         throw std::runtime_error("the score file is missing");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -51,7 +56,7 @@ std::string ScratchFolder::readScore() const
 int ScratchFolder::dataEntries() const
 {
     int n = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_ / "data"))
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dataFolder()))
         ++n;
     return n;
 }

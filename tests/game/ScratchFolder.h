@@ -1,5 +1,6 @@
-// A fresh temporary folder made the working directory for one test, with a data/ folder in it
-// unless asked otherwise; the former working directory comes back and the folder goes at the end.
+// A fresh temporary folder for one test, with a data/ folder in it unless asked otherwise; the
+// folder goes at the end. The round is given the score file's path in it, so no test changes the
+// process's working folder.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -17,8 +18,12 @@ public:
     // Names in the data folder, the score file included: shows stray temporary files.
     int dataEntries() const;
     const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path dataFolder() const { return root_ / "data"; }
+    // data/data.iso inside the folder, as the round and the messages name it.
+    std::string scorePath() const { return (dataFolder() / "data.iso").string(); }
+    // A message with its %s filled with scorePath(), as the score file's failures name it.
+    std::string withPath(std::string message) const;
 
 private:
-    std::filesystem::path previous_;
     std::filesystem::path root_;
 };

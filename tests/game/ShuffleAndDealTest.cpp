@@ -9,7 +9,7 @@ TEST(Shuffle, RunsExactly150TicksFromTheSeedThenHandsOverToTheDeal)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     const std::uint32_t seed = 45296789;  // 12:34:56.789
     rig.newGameAt(seed);
     ModelLcg draws{seed};
@@ -21,23 +21,23 @@ TEST(Shuffle, RunsExactly150TicksFromTheSeedThenHandsOverToTheDeal)
         ASSERT_EQ(rig.round.state().ShuffleDirection, std::nullopt);
         if (tick < 150) {
             ASSERT_EQ(rig.round.state().ShuffleTicks, tick);
-            ASSERT_TRUE(rig.timerOn(TimerId::Timer1));
-            ASSERT_FALSE(rig.timerOn(TimerId::Timer2));
+            ASSERT_TRUE(rig.timerOn(TimerId::Shuffle));
+            ASSERT_FALSE(rig.timerOn(TimerId::Deal));
             ASSERT_EQ(rig.round.state().DealSlot, std::nullopt);
         }
     }
-    EXPECT_FALSE(rig.timerOn(TimerId::Timer1));
-    EXPECT_TRUE(rig.timerOn(TimerId::Timer2));
+    EXPECT_FALSE(rig.timerOn(TimerId::Shuffle));
+    EXPECT_TRUE(rig.timerOn(TimerId::Deal));
     EXPECT_EQ(rig.round.state().DealSlot, 1);
     EXPECT_EQ(rig.round.state().ShuffleTicks, 0);
     EXPECT_EQ(rig.round.state().MoveCount, 0);
     EXPECT_FALSE(rig.round.state().Playing);
     EXPECT_EQ(rig.clips.played, std::vector<int>{ClipClick}) << "the shuffle is silent";
-    EXPECT_EQ(rig.timers.ticks(TimerId::Timer1), 150);
+    EXPECT_EQ(rig.timers.ticks(TimerId::Shuffle), 150);
     EXPECT_EQ(rig.timers.now(), 3000);
 
     rig.timers.advanceBy(99);
-    EXPECT_EQ(rig.timers.ticks(TimerId::Timer1), 150);
+    EXPECT_EQ(rig.timers.ticks(TimerId::Shuffle), 150);
     EXPECT_EQ(rig.round.state().DealSlot, 1) << "the deal waits for Timer2's first period";
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(rig.round.previewFill(cell), BlankColour);
@@ -50,7 +50,7 @@ TEST(Deal, ColoursCellsInOrderCascadingUntilADrawHitsATakenColour)
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         ScratchFolder folder;
         folder.writeScore("500\r\n");
-        RoundRig rig;
+        RoundRig rig(folder.scorePath());
         rig.newGameAt(seed);
         rig.timers.advanceBy(3000);
         ASSERT_EQ(rig.round.state().DealSlot, 1);
@@ -81,13 +81,13 @@ TEST(Deal, ColoursCellsInOrderCascadingUntilADrawHitsATakenColour)
             }
             ASSERT_EQ(rig.round.state().DealSlot, cell <= 9 ? std::optional<int>(cell) : std::nullopt);
             ASSERT_EQ(rig.round.state().Playing, cell > 9);
-            ASSERT_EQ(rig.timerOn(TimerId::Timer2), cell <= 9);
+            ASSERT_EQ(rig.timerOn(TimerId::Deal), cell <= 9);
         }
         EXPECT_EQ(targetOf(rig.round), target);
         EXPECT_EQ(rig.clips.played, std::vector<int>{ClipClick}) << "the deal is silent";
-        const auto ticks = rig.timers.ticks(TimerId::Timer2);
+        const auto ticks = rig.timers.ticks(TimerId::Deal);
         rig.timers.advanceBy(1000);
-        EXPECT_EQ(rig.timers.ticks(TimerId::Timer2), ticks) << "Timer2 stays off once dealt";
+        EXPECT_EQ(rig.timers.ticks(TimerId::Deal), ticks) << "Timer2 stays off once dealt";
     }
     EXPECT_TRUE(sawCascade) << "no seed dealt two cells in one tick";
     EXPECT_TRUE(sawMiss) << "no seed drew a taken colour";

@@ -13,9 +13,9 @@ struct Log {
     std::vector<std::pair<std::int64_t, int>> ticks;  // (time, timer number)
     Log()
     {
-        timers.connect(TimerId::Timer1, [this] { ticks.emplace_back(timers.now(), 1); });
-        timers.connect(TimerId::Timer2, [this] { ticks.emplace_back(timers.now(), 2); });
-        timers.connect(TimerId::Timer3, [this] { ticks.emplace_back(timers.now(), 3); });
+        timers.connect(TimerId::Shuffle, [this] { ticks.emplace_back(timers.now(), 1); });
+        timers.connect(TimerId::Deal, [this] { ticks.emplace_back(timers.now(), 2); });
+        timers.connect(TimerId::Watch, [this] { ticks.emplace_back(timers.now(), 3); });
     }
 };
 
@@ -24,12 +24,12 @@ struct Log {
 TEST(SimulatedTimers, DeliversEachTimerAtItsIntervalInTimeOrder)
 {
     Log log;
-    for (TimerId t : {TimerId::Timer3, TimerId::Timer2, TimerId::Timer1})
+    for (TimerId t : {TimerId::Watch, TimerId::Deal, TimerId::Shuffle})
         log.timers.setEnabled(t, true);
     log.timers.advanceBy(200);
-    EXPECT_EQ(log.timers.ticks(TimerId::Timer1), 10);
-    EXPECT_EQ(log.timers.ticks(TimerId::Timer2), 2);
-    EXPECT_EQ(log.timers.ticks(TimerId::Timer3), 200);
+    EXPECT_EQ(log.timers.ticks(TimerId::Shuffle), 10);
+    EXPECT_EQ(log.timers.ticks(TimerId::Deal), 2);
+    EXPECT_EQ(log.timers.ticks(TimerId::Watch), 200);
     EXPECT_EQ(log.timers.now(), 200);
     for (std::size_t i = 1; i < log.ticks.size(); ++i) {
         const auto& [before, a] = log.ticks[i - 1];
@@ -42,20 +42,20 @@ TEST(SimulatedTimers, DeliversEachTimerAtItsIntervalInTimeOrder)
 TEST(SimulatedTimers, SwitchingOnARunningTimerKeepsItsPhaseAndAStoppedOneStartsAfresh)
 {
     Log log;
-    log.timers.setEnabled(TimerId::Timer1, true);
+    log.timers.setEnabled(TimerId::Shuffle, true);
     log.timers.advanceBy(15);
-    log.timers.setEnabled(TimerId::Timer1, true);
+    log.timers.setEnabled(TimerId::Shuffle, true);
     log.timers.advanceBy(5);
     ASSERT_EQ(log.ticks.size(), 1u);
     EXPECT_EQ(log.ticks[0].first, 20) << "still on its first period";
 
     log.timers.advanceBy(10);
-    log.timers.setEnabled(TimerId::Timer1, false);
-    log.timers.setEnabled(TimerId::Timer1, true);
-    EXPECT_EQ(log.timers.step(), TimerId::Timer1);
+    log.timers.setEnabled(TimerId::Shuffle, false);
+    log.timers.setEnabled(TimerId::Shuffle, true);
+    EXPECT_EQ(log.timers.step(), TimerId::Shuffle);
     EXPECT_EQ(log.ticks.back().first, 50) << "a fresh period from 30";
 
-    log.timers.setEnabled(TimerId::Timer1, false);
+    log.timers.setEnabled(TimerId::Shuffle, false);
     EXPECT_EQ(log.timers.step(), std::nullopt);
     log.timers.advanceBy(1000);
     EXPECT_EQ(log.ticks.size(), 2u);
@@ -65,14 +65,14 @@ TEST(SimulatedTimers, AHandlerThatThrowsStopsAtItsTickAndTheTimersGoOn)
 {
     SimulatedTimers timers;
     int calls = 0;
-    timers.connect(TimerId::Timer2, [&] {
+    timers.connect(TimerId::Deal, [&] {
         if (++calls == 2)
             throw std::runtime_error("boom");
     });
-    timers.setEnabled(TimerId::Timer2, true);
+    timers.setEnabled(TimerId::Deal, true);
     EXPECT_THROW(timers.advanceBy(1000), std::runtime_error);
     EXPECT_EQ(timers.now(), 200);
-    EXPECT_TRUE(timers.enabled(TimerId::Timer2));
+    EXPECT_TRUE(timers.enabled(TimerId::Deal));
     timers.advanceBy(100);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(timers.now(), 300);

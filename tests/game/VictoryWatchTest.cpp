@@ -26,7 +26,7 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
 {
     ScratchFolder probeFolder;
     probeFolder.writeScore("500");
-    RoundRig probe;
+    RoundRig probe(probeFolder.scorePath());
     const int moves = playToTheWinningClick(probe, Seed);
     ASSERT_GT(moves, 0);
     const std::string count = std::to_string(moves);
@@ -48,20 +48,20 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
         SCOPED_TRACE(c.file);
         ScratchFolder folder;
         folder.writeScore(c.file);
-        RoundRig rig;
+        RoundRig rig(folder.scorePath());
         ASSERT_EQ(playToTheWinningClick(rig, Seed), moves);
         const std::int32_t best = rig.round.state().BestScore;
-        EXPECT_FALSE(rig.round.panel11Visible()) << "the click itself does not end the round";
+        EXPECT_FALSE(rig.round.victoryShown()) << "the click itself does not end the round";
         EXPECT_EQ(rig.clips.count(ClipWin), 0);
 
         rig.timers.advanceBy(1);
-        EXPECT_TRUE(rig.round.panel11Visible());
-        EXPECT_EQ(rig.round.label1Caption(), count);
-        EXPECT_EQ(rig.round.label2Caption(), count);
-        EXPECT_EQ(rig.round.label3Caption(), std::to_string(best)) << "the old best until the next game";
+        EXPECT_TRUE(rig.round.victoryShown());
+        EXPECT_EQ(rig.round.movesText(), count);
+        EXPECT_EQ(rig.round.winningMovesText(), count);
+        EXPECT_EQ(rig.round.bestText(), std::to_string(best)) << "the old best until the next game";
         EXPECT_EQ(rig.clips.count(ClipWin), 1);
         EXPECT_EQ(rig.clips.played.back(), ClipWin);
-        EXPECT_FALSE(rig.timerOn(TimerId::Timer3));
+        EXPECT_FALSE(rig.timerOn(TimerId::Watch));
         EXPECT_TRUE(rig.round.state().Playing);
         std::string saved;
         for (const std::string& line : c.skore)
@@ -73,7 +73,7 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
             EXPECT_EQ(folder.readScore(), c.file);
             EXPECT_EQ(rig.round.state().BestScore, best);
         }
-        EXPECT_EQ(rig.round.skore(), c.skore);
+        EXPECT_EQ(rig.round.scoreLines(), c.skore);
 
         rig.timers.advanceBy(10000);
         EXPECT_EQ(rig.clips.count(ClipWin), 1) << "a victory is reported once";
@@ -85,31 +85,32 @@ TEST(VictoryWatch, AFailedSaveKeepsTheNewBestInMemoryAndTheNextTickFinishesTheVi
     ScratchFolder folder;
     const std::string former = "1000\r\nrest\r\n";
     folder.writeScore(former);
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     const int moves = playToTheWinningClick(rig, Seed);
     ASSERT_GT(moves, 0);
-    std::filesystem::rename("data", "away");
+    const std::filesystem::path away = folder.root() / "away";
+    std::filesystem::rename(folder.dataFolder(), away);
 
     try {
         rig.timers.advanceBy(1);
         ADD_FAILURE() << "the save did not fail";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot create file data/data.iso");
+        EXPECT_EQ(e.what(), "Cannot create file " + folder.scorePath());
     }
-    EXPECT_TRUE(rig.round.panel11Visible());
+    EXPECT_TRUE(rig.round.victoryShown());
     EXPECT_EQ(rig.round.state().BestScore, moves);
-    EXPECT_EQ(rig.round.skore(), (std::vector<std::string>{std::to_string(moves), "rest"}));
+    EXPECT_EQ(rig.round.scoreLines(), (std::vector<std::string>{std::to_string(moves), "rest"}));
     EXPECT_EQ(rig.clips.count(ClipWin), 0);
-    EXPECT_TRUE(rig.timerOn(TimerId::Timer3));
-    EXPECT_EQ(rig.round.label3Caption(), "1000");
+    EXPECT_TRUE(rig.timerOn(TimerId::Watch));
+    EXPECT_EQ(rig.round.bestText(), "1000");
 
     rig.timers.advanceBy(1);
-    EXPECT_EQ(rig.round.label3Caption(), std::to_string(moves));
+    EXPECT_EQ(rig.round.bestText(), std::to_string(moves));
     EXPECT_EQ(rig.clips.count(ClipWin), 1);
-    EXPECT_FALSE(rig.timerOn(TimerId::Timer3));
-    EXPECT_FALSE(std::filesystem::exists("data"));
+    EXPECT_FALSE(rig.timerOn(TimerId::Watch));
+    EXPECT_FALSE(std::filesystem::exists(folder.dataFolder()));
 
-    std::filesystem::rename("away", "data");
+    std::filesystem::rename(away, folder.dataFolder());
     EXPECT_EQ(folder.readScore(), former);
     rig.newGameAt(1);
     EXPECT_EQ(rig.round.state().BestScore, 1000) << "the next game reads the old best back";
@@ -119,14 +120,14 @@ TEST(VictoryWatch, NoVictoryBeforeTheNinthColourNorFromALeftoverMatch)
 {
     ScratchFolder folder;
     folder.writeScore("500");
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     rig.newGameAt(Seed);
     // Through the shuffle and the deal every watch tick shows the counters and finds no victory.
     while (!rig.round.state().Playing) {
         rig.timers.advanceBy(1);
-        ASSERT_TRUE(rig.timerOn(TimerId::Timer3));
-        ASSERT_FALSE(rig.round.panel11Visible());
-        ASSERT_EQ(rig.round.label3Caption(), "500");
+        ASSERT_TRUE(rig.timerOn(TimerId::Watch));
+        ASSERT_FALSE(rig.round.victoryShown());
+        ASSERT_EQ(rig.round.bestText(), "500");
     }
     // Flags of dealt cells follow the board; white cells keep theirs.
     rig.timers.advanceBy(1);

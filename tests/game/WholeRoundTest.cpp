@@ -12,7 +12,7 @@ TEST(WholeRound, TheParityRuleTellsWhichRoundsCanBeWon)
     int reachable = 0, unreachable = 0;
     for (std::uint32_t seed = 50000; reachable < 2 || unreachable < 2; ++seed) {
         ASSERT_LT(seed, 50100u);
-        RoundRig rig;
+        RoundRig rig(folder.scorePath());
         rig.newGameAt(seed);
         rig.runUntilPlaying();
         const Arrangement board = arrangementOf(rig.round.board());
@@ -28,7 +28,7 @@ TEST(WholeRound, ShuffleDealSolveAndWin)
     ScratchFolder folder;
     folder.writeScore("100\r\nTavlo\r\n");
     std::uint32_t seed = 61000;
-    RoundRig rig;
+    RoundRig rig(folder.scorePath());
     for (;; ++seed) {
         ASSERT_LT(seed, 61100u);
         rig.newGameAt(seed);
@@ -45,20 +45,20 @@ TEST(WholeRound, ShuffleDealSolveAndWin)
     const auto clipsBefore = rig.clips.played.size();
     rig.click(*clicks);
     const std::string count = std::to_string(clicks->size());
-    EXPECT_TRUE(rig.round.panel11Visible());
-    EXPECT_EQ(rig.round.label2Caption(), count);
+    EXPECT_TRUE(rig.round.victoryShown());
+    EXPECT_EQ(rig.round.winningMovesText(), count);
     EXPECT_EQ(rig.round.state().MoveCount, int(clicks->size()));
     EXPECT_EQ(folder.readScore(), count + "\r\nTavlo\r\n");
     std::vector<int> expectedClips(clicks->size(), ClipClick2);
     expectedClips.push_back(ClipWin);
     EXPECT_EQ(std::vector<int>(rig.clips.played.begin() + long(clipsBefore), rig.clips.played.end()), expectedClips);
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3})
+    for (TimerId t : {TimerId::Shuffle, TimerId::Deal, TimerId::Watch})
         EXPECT_FALSE(rig.timerOn(t));
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_TRUE(rig.round.state().SlotMatched[cell]);
 
-    rig.round.Image16Click();
+    rig.round.showHelp();
     rig.newGameAt(seed + 7);  // the overlay's close button starts the next round
-    EXPECT_FALSE(rig.round.panel11Visible());
+    EXPECT_FALSE(rig.round.victoryShown());
     EXPECT_EQ(rig.round.state().BestScore, int(clicks->size()));
 }

@@ -1,4 +1,4 @@
-// The three timers on a simulated clock, for tests and benchmarks: ticks are delivered in time
+// The three timers on a simulated clock, for the round's tests: ticks are delivered in time
 // order, at 20, 100 and 1 ms, only when the caller advances the clock, so a whole round runs
 // deterministically and as fast as the machine allows.
 #pragma once
@@ -11,7 +11,7 @@
 
 class SimulatedTimers : public TimerSwitch {
 public:
-    // The handler that receives `timer`'s ticks (usually a Round's Timer1Timer and so on).
+    // The handler that receives `timer`'s ticks (usually a Round's shuffleTick and so on).
     void connect(TimerId timer, std::function<void()> handler);
 
     void setEnabled(TimerId timer, bool on) override;
@@ -22,7 +22,7 @@ public:
     std::int64_t ticks(TimerId timer) const;
 
     // Delivers, in time order, every tick due up to now() + ms, then sets the clock there. Ticks
-    // due at the same moment go in the order Timer1, Timer2, Timer3. A handler's exception leaves
+    // due at the same moment go in the order shuffle, deal, watch. A handler's exception leaves
     // the clock at that tick and goes to the caller; the timers stay as the handler left them.
     void advanceBy(std::int64_t ms);
     // Delivers the next due tick of any timer that is on and returns its timer; none when all

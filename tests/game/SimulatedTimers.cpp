@@ -41,20 +41,20 @@ std::optional<TimerId> SimulatedTimers::step()
 int SimulatedTimers::interval(TimerId timer)
 {
     switch (timer) {
-    case TimerId::Timer1:
-        return Timer1Interval;
-    case TimerId::Timer2:
-        return Timer2Interval;
-    case TimerId::Timer3:
-        return Timer3Interval;
+    case TimerId::Shuffle:
+        return ShuffleInterval;
+    case TimerId::Deal:
+        return DealInterval;
+    case TimerId::Watch:
+        return WatchInterval;
     }
-    return Timer3Interval;
+    return WatchInterval;
 }
 
 std::optional<TimerId> SimulatedTimers::nextDue() const
 {
     std::optional<TimerId> next;
-    for (TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) {
+    for (TimerId timer : {TimerId::Shuffle, TimerId::Deal, TimerId::Watch}) {
         const Entry& entry = timers_[indexOf(timer)];
         if (entry.on && (!next || entry.due < timers_[indexOf(*next)].due))
             next = timer;
