@@ -57,7 +57,8 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 
 }  // namespace
 
-TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+TForm1::TForm1(const SoundSettings& sound)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
@@ -289,7 +290,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    if (AudioOut1)  // a close before the first activation leaves no tune to start
+    // A close before the first activation leaves no tune to start.
+    if (AudioOut1 && sound_.music)
         AudioOut1->StartPlayback();
 }
 
@@ -349,7 +351,7 @@ bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        DXSound1->setWindowActive(true);
+        DXSound1->setWindowActive(sound_.effects);
         // Once per run: restoring, coming back from another application or from a box is not
         // a first activation.
         if (!activated_) {

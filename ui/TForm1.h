@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QtTimerSwitch.h"
+#include "SoundSettings.h"
 #include "SystemClock.h"
 
 class AudioOut;
@@ -29,8 +30,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the whole layout, the timers and the sound components, then runs FormCreate once
-    // through the guard. Only the sound components can fail here; their failure leaves.
-    TForm1();
+    // through the guard. Only the sound components can fail here; their failure leaves. The
+    // components are built whatever `sound` says; it only decides what is heard.
+    explicit TForm1(const SoundSettings& sound = {});
     ~TForm1() override;
 
     // Runs a handler through the guard: a failure is shown in the failure box, the rest of the
@@ -98,6 +100,7 @@ private:
     SystemClock clock_;
     std::unique_ptr<Round> round_;
 
+    SoundSettings sound_;
     std::vector<std::string> shownSkore_;
     bool activated_ = false;     // FormActivate has run: it runs once per run
     bool watchPending_ = false;  // a watch tick is queued

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <dlfcn.h>
+#include <iostream>
 #include <memory>
 
+#include "CommandLine.h"
 #include "FailureText.h"
 #include "HintStyle.h"
 #include "Layout.h"
@@ -16,9 +18,9 @@ namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow()
+[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& sound)
 {
-    return std::make_unique<TForm1>();
+    return std::make_unique<TForm1>(sound);
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -56,6 +58,15 @@ void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    const CommandLine line = CommandLine::parse(argc, argv);
+    if (line.action() != CommandLine::Action::Play) {
+        (line.action() == CommandLine::Action::Reject ? std::cerr : std::cout) << line.text() << std::flush;
+        return line.exitCode();
+    }
+    SoundSettings sound;
+    sound.music = !line.noMusic();
+    sound.effects = !line.noSound();
+
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
@@ -63,7 +74,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<TForm1> form;
     try {
-        form = buildWindow();
+        form = buildWindow(sound);
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }

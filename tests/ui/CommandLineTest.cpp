@@ -1,0 +1,115 @@
+// The command line: what each word asks for, and the program's answer to it, run without a display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    bool noMusic;
+    bool noSound;
+    const char* textStart;  // what the printed text begins with
+};
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineCase : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineCase, ReadsWhatEachWordAsksFor)
+{
+    const LineCase& c = GetParam();
+    const CommandLine line = CommandLine::parse(c.arguments);
+    EXPECT_EQ(line.action(), c.action);
+    EXPECT_EQ(line.noMusic(), c.noMusic);
+    EXPECT_EQ(line.noSound(), c.noSound);
+    EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
+    EXPECT_EQ(line.exitCode(), c.action == Action::Reject ? 2 : 0);
+    if (c.action == Action::Play)
+        EXPECT_TRUE(line.text().empty());
+    else
+        EXPECT_EQ(line.text().back(), '\n');
+    if (c.action == Action::Reject)  // one line
+        EXPECT_EQ(line.text().find('\n'), line.text().size() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CommandLineCase,
+    ::testing::Values(
+        LineCase{"Nothing", {}, Action::Play, false, false, ""},
+        LineCase{"NoMusic", {"--no-music"}, Action::Play, true, false, ""},
+        LineCase{"NoSound", {"--no-sound"}, Action::Play, false, true, ""},
+        LineCase{"Both", {"--no-sound", "--no-music"}, Action::Play, true, true, ""},
+        LineCase{"Help", {"--help"}, Action::Help, false, false, "Usage: tavlo"},
+        LineCase{"Version", {"--version"}, Action::Version, false, false, "tavlo "},
+        LineCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, false, false, "Usage: tavlo"},
+        LineCase{"Unknown", {"--bogus"}, Action::Reject, false, false, "tavlo: unknown argument '--bogus'"},
+        LineCase{"UnknownAfterHelp", {"--help", "-x"}, Action::Reject, false, false, "tavlo: unknown argument '-x'"},
+        LineCase{"QtsOwnOption", {"-platform", "offscreen"}, Action::Reject, false, false,
+                 "tavlo: unknown argument '-platform'"},
+        LineCase{"Empty", {""}, Action::Reject, false, false, "tavlo: unknown argument ''"},
+        LineCase{"AFileName", {"data/data.iso"}, Action::Reject, false, false,
+                 "tavlo: unknown argument 'data/data.iso'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, TheHelpListsEveryOptionAndTheVersionIsThreeNumbers)
+{
+    const std::string help = CommandLine::parse({"--help"}).text();
+    for (const char* option : {"--no-music", "--no-sound", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tavlo \\d+\\.\\d+\\.\\d+\n$"))
+                    .match(QString::fromStdString(CommandLine::parse({"--version"}).text()))
+                    .hasMatch());
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The game itself, with no display and no platform chosen: what it prints and how it ends.
+ProgramRun runProgram(const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVLO_PROGRAM), arguments);
+    if (!program.waitForFinished(30000))
+        program.kill();
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+TEST(CommandLine, TheProgramAnswersWithoutAWindow)
+{
+    const ProgramRun help = runProgram({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, QByteArray::fromStdString(CommandLine::parse({"--help"}).text()));
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+
+    const ProgramRun version = runProgram({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray::fromStdString(CommandLine::parse({"--version"}).text()));
+
+    const ProgramRun unknown = runProgram({QStringLiteral("--no-music"), QStringLiteral("--frobnicate")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_EQ(unknown.err, QByteArray("tavlo: unknown argument '--frobnicate' (try 'tavlo --help')\n"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The game's command line.
+#include "CommandLine.h"
+
+namespace {
+
+const char* const Usage =
+    "Usage: tavlo [OPTION]...\n"
+    "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
+    "in as few moves as possible.\n"
+    "\n"
+    "  --no-music  no background tune in this run\n"
+    "  --no-sound  no sound effects in this run\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n";
+
+}  // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        if (argument == "--no-music") {
+            line.noMusic_ = true;
+        } else if (argument == "--no-sound") {
+            line.noSound_ = true;
+        } else if (argument == "--help") {
+            // The first request to print wins; a later bad word is still refused.
+            if (line.action_ == Action::Play) {
+                line.action_ = Action::Help;
+                line.text_ = Usage;
+            }
+        } else if (argument == "--version") {
+            if (line.action_ == Action::Play) {
+                line.action_ = Action::Version;
+                line.text_ = std::string("tavlo ") + TAVLO_VERSION + "\n";
+            }
+        } else {
+            line.action_ = Action::Reject;
+            line.text_ = "tavlo: unknown argument '" + argument + "' (try 'tavlo --help')\n";
+            return line;
+        }
+    }
+    return line;
+}
+
+CommandLine CommandLine::parse(int argc, const char* const* argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return parse(arguments);
+}

@@ -1,0 +1,31 @@
+// The game's command line, read before any window or display is needed.
+#pragma once
+#include <string>
+#include <vector>
+
+class CommandLine {
+public:
+    enum class Action {
+        Play,     // open the window
+        Help,     // print the usage on standard output, exit 0
+        Version,  // print the version on standard output, exit 0
+        Reject,   // print the one-line complaint on standard error, exit 2
+    };
+
+    // `arguments` are the words after the program's name.
+    static CommandLine parse(const std::vector<std::string>& arguments);
+    static CommandLine parse(int argc, const char* const* argv);
+
+    Action action() const { return action_; }
+    bool noMusic() const { return noMusic_; }   // no tune in this run
+    bool noSound() const { return noSound_; }   // no effects in this run
+    // What to print for Help, Version and Reject, ending in a line break; empty for Play.
+    const std::string& text() const { return text_; }
+    int exitCode() const { return action_ == Action::Reject ? 2 : 0; }
+
+private:
+    Action action_ = Action::Play;
+    bool noMusic_ = false;
+    bool noSound_ = false;
+    std::string text_;
+};
