@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
-#include <QMessageBox>
 
 #include "AudioOut.h"
 #include "BevelPanel.h"
 #include "ClipList.h"
 #include "EffectsDevice.h"
+#include "FailureBox.h"
 #include "FailureText.h"
 #include "Layout.h"
 #include "PictureBox.h"
@@ -58,7 +58,7 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 }  // namespace
 
 TForm1::TForm1(const SoundSettings& sound)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), heard_(sound)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
@@ -240,10 +240,7 @@ void TForm1::guard(const std::function<void()>& handler, bool watchTick)
         requestWatch();
     if (!failed)
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavlo"),
-                    QString::fromStdString(failureText(failure)), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showFailureBox(QStringLiteral("Tavlo"), failureText(failure));
 }
 
 void TForm1::requestWatch()
@@ -277,7 +274,7 @@ void TForm1::render()
         shownSkore_ = round_->scoreLines();
         skore->clear();
         for (const std::string& line : shownSkore_) {
-            auto* item = new QListWidgetItem(QString::fromLatin1(line.data(), qsizetype(line.size())), skore);
+            auto* item = new QListWidgetItem(singleByteText(line), skore);
             item->setSizeHint(QSize(0, Layout::SkoreItemHeight));
         }
     }
@@ -291,7 +288,7 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     // A close before the first activation leaves no tune to start.
-    if (AudioOut1 && sound_.music)
+    if (AudioOut1 && heard_.music)
         AudioOut1->StartPlayback();
 }
 
@@ -351,7 +348,7 @@ bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        DXSound1->setWindowActive(sound_.effects);
+        DXSound1->setWindowActive(heard_.effects);
         // Once per run: restoring, coming back from another application or from a box is not
         // a first activation.
         if (!activated_) {

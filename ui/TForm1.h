@@ -100,7 +100,7 @@ private:
     SystemClock clock_;
     std::unique_ptr<Round> round_;
 
-    SoundSettings sound_;
+    SoundSettings heard_;  // what this run lets be heard
     std::vector<std::string> shownSkore_;
     bool activated_ = false;     // FormActivate has run: it runs once per run
     bool watchPending_ = false;  // a watch tick is queued

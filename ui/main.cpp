@@ -1,6 +1,5 @@
 // Tavlo: builds the application and the window, shows it centred and runs the loop.
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +8,8 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "DisplayCheck.h"
+#include "FailureBox.h"
 #include "FailureText.h"
 #include "HintStyle.h"
 #include "Layout.h"
@@ -37,12 +38,8 @@ int showStartupFailure(const std::exception& failure)
         address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(site) -
                                              reinterpret_cast<std::uintptr_t>(info.dli_fbase));
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    QString::fromStdString(startupFailureText(exceptionClassName(failure), module,
-                                                              address, failure.what())),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showFailureBox(QStringLiteral("Application Error"),
+                   startupFailureText(exceptionClassName(failure), module, address, failure.what()));
     return 1;
 }
 
@@ -68,7 +65,7 @@ int main(int argc, char* argv[])
     sound.effects = !line.noSound();
 
     preferX11OnWayland();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
     QApplication::setStyle(new HintStyle);
 

@@ -16,6 +16,6 @@ void BoxCatcher::look()
     if (box == nullptr || !box->isVisible())
         return;
     seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     box->windowModality()});
+                     box->windowModality(), box->textFormat()});
     box->button(QMessageBox::Ok)->click();
 }

@@ -11,6 +11,7 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
+    Qt::TextFormat format;
 };
 
 class BoxCatcher {

@@ -37,12 +37,14 @@ TEST_P(CommandLineCase, ReadsWhatEachWordAsksFor)
     EXPECT_EQ(line.noSound(), c.noSound);
     EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
     EXPECT_EQ(line.exitCode(), c.action == Action::Reject ? 2 : 0);
-    if (c.action == Action::Play)
+    if (c.action == Action::Play) {
         EXPECT_TRUE(line.text().empty());
-    else
+    } else {
         EXPECT_EQ(line.text().back(), '\n');
-    if (c.action == Action::Reject)  // one line
+    }
+    if (c.action == Action::Reject) {  // one line
         EXPECT_EQ(line.text().find('\n'), line.text().size() - 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,13 +82,16 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// The game itself, with no display and no platform chosen: what it prints and how it ends.
-ProgramRun runProgram(const QStringList& arguments)
+// The game itself, with no display and no platform chosen unless `display` names one: what it
+// prints and how it ends.
+ProgramRun runProgram(const QStringList& arguments, const QString& display = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TAVLO_PROGRAM), arguments);
     if (!program.waitForFinished(30000))
@@ -110,6 +115,26 @@ TEST(CommandLine, TheProgramAnswersWithoutAWindow)
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_EQ(unknown.err, QByteArray("tavlo: unknown argument '--frobnicate' (try 'tavlo --help')\n"));
+}
+
+// Where the platform would abort (exit code 134, a core dump), one line and exit code 1. The
+// display ":4711" has no server: its socket would be /tmp/.X11-unix/X4711.
+TEST(CommandLine, WithoutADisplayTheProgramSaysSoInOneLine)
+{
+    const struct {
+        QString display;
+        QByteArray line;
+    } cases[] = {
+        {QString(), "tavlo: no display could be opened (DISPLAY is not set)\n"},
+        {QStringLiteral(":4711"), "tavlo: no display could be opened (DISPLAY=:4711)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display.toStdString());
+        const ProgramRun run = runProgram({QStringLiteral("--no-music")}, c.display);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.line);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
 
 }  // namespace
