@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libopenal-dev libjpeg-dev
   libogg-dev libvorbis-dev
-  libogg0 libvorbis0a libvorbisfile3 libvorbisenc2
+  libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1
   fonts-liberation2 fonts-dejavu-core
   # tests
   googletest libgtest-dev

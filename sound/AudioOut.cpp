@@ -1,11 +1,7 @@
 // Streams the tune: the playback thread decodes, scales and queues blocks on an OpenAL streaming
 // source; OpenAL's event thread reports played blocks, which wakes the playback thread. Between
 // reports the playback thread sleeps on a condition variable, and while idle it sleeps for good.
-#define AL_ALEXT_PROTOTYPES
 #include "AudioOut.h"
-
-#include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <chrono>
 #include <pthread.h>
@@ -39,13 +35,14 @@ AudioOut::~AudioOut()
         std::lock_guard lock(mutex_);
         quit_ = true;
         // At once, without playing what is queued; the playback thread releases the rest.
-        if (source_ != 0) alSourceStop(source_);
+        if (source_ != 0) al().alSourceStop(source_);
     }
     wake_.notify_all();
     thread_.join();
     if (notified_) {
         // Returns only once a report in progress has finished, so none reaches a gone object.
-        auto callback = reinterpret_cast<EventCallbackProc>(alGetProcAddress("alEventCallbackSOFT"));
+        const auto callback =
+            reinterpret_cast<EventCallbackProc>(al().alGetProcAddress("alEventCallbackSOFT"));
         callback(nullptr, nullptr);
     }
 }
@@ -66,32 +63,35 @@ void AudioOut::StartPlayback()
         Input->close();
         return;
     }
-    alGetError();
+    al().alGetError();
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
+    al().alGenSources(1, &source);
+    if (al().alGetError() != AL_NO_ERROR) {
         Input->close();
         return;
     }
-    alGenBuffers(QueuedBlocks, buffers_);
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteSources(1, &source);
+    al().alGenBuffers(QueuedBlocks, buffers_);
+    if (al().alGetError() != AL_NO_ERROR) {
+        al().alDeleteSources(1, &source);
         Input->close();
         return;
     }
-    if (alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE)
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    if (al().alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE)
+        al().alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 
     if (!notified_) {
-        completedEvent_ = alIsExtensionPresent("AL_SOFT_events") == AL_TRUE      ? CompletedSoft
-                          : alIsExtensionPresent("AL_SOFTX_events") == AL_TRUE ? CompletedSoftx
-                                                                               : AL_NONE;
-        auto control = reinterpret_cast<EventControlProc>(alGetProcAddress("alEventControlSOFT"));
-        auto callback = reinterpret_cast<EventCallbackProc>(alGetProcAddress("alEventCallbackSOFT"));
+        completedEvent_ = al().alIsExtensionPresent("AL_SOFT_events") == AL_TRUE ? CompletedSoft
+                          : al().alIsExtensionPresent("AL_SOFTX_events") == AL_TRUE
+                              ? CompletedSoftx
+                              : AL_NONE;
+        const auto control =
+            reinterpret_cast<EventControlProc>(al().alGetProcAddress("alEventControlSOFT"));
+        const auto callback =
+            reinterpret_cast<EventCallbackProc>(al().alGetProcAddress("alEventCallbackSOFT"));
         if (completedEvent_ != AL_NONE && control != nullptr && callback != nullptr) {
             callback(&AudioOut::onEvent, this);
             control(1, &completedEvent_, AL_TRUE);
-            notified_ = alGetError() == AL_NO_ERROR;
+            notified_ = al().alGetError() == AL_NO_ERROR;
         }
     }
 
@@ -107,6 +107,8 @@ void AudioOut::StartPlayback()
     }
     wake_.notify_all();
 }
+
+const OpenAlFunctions& AudioOut::al() const { return device_.al(); }
 
 bool AudioOut::busy() const
 {
@@ -159,7 +161,7 @@ void AudioOut::run()
 
 void AudioOut::play()
 {
-    alcSetThreadContext(device_.context());
+    al().alcSetThreadContext(device_.context());
     const ALuint source = source_;  // written before the wake-up, unchanged while busy
     const auto rate = ALsizei(input_->sampleRate());
     try {
@@ -194,7 +196,7 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         }
         if (!notified_) {
             ALint processed = 0;
-            alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+            al().alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
             played = processed;
             std::lock_guard lock(mutex_);
             inFlight_ -= played;
@@ -202,7 +204,7 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         }
         if (played > 0) {
             ALuint done[QueuedBlocks];
-            alSourceUnqueueBuffers(source, played, done);
+            al().alSourceUnqueueBuffers(source, played, done);
             free.insert(free.end(), done, done + played);
         }
         if (ended || free.empty()) continue;
@@ -213,17 +215,18 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         scaleBlock(block.data(), got, volume_);
         const ALuint b = free.back();
         free.pop_back();
-        alGetError();
-        alBufferData(b, format_, block.data(), ALsizei(got), rate);
-        if (alGetError() != AL_NO_ERROR) return;  // the output refused the samples: playback fails
+        al().alGetError();
+        al().alBufferData(b, format_, block.data(), ALsizei(got), rate);
+        // The output refused the samples: playback fails.
+        if (al().alGetError() != AL_NO_ERROR) return;
         std::lock_guard lock(mutex_);
         ++inFlight_;
-        alSourceQueueBuffers(source, 1, &b);
+        al().alSourceQueueBuffers(source, 1, &b);
         // Starts once the queue is full (or the samples ended), and again after a stall ran it dry.
         if (!quit_ && (free.empty() || ended)) {
             ALint state = AL_STOPPED;
-            alGetSourcei(source, AL_SOURCE_STATE, &state);
-            if (state != AL_PLAYING) alSourcePlay(source);
+            al().alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) al().alSourcePlay(source);
         }
     }
 }
@@ -236,12 +239,12 @@ void AudioOut::finish()
         source = source_;
         source_ = 0;  // later reports of this source are ignored
     }
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
-    alDeleteSources(1, &source);
-    alDeleteBuffers(QueuedBlocks, buffers_);
+    al().alSourceStop(source);
+    al().alSourcei(source, AL_BUFFER, 0);
+    al().alDeleteSources(1, &source);
+    al().alDeleteBuffers(QueuedBlocks, buffers_);
     input_->close();
-    alcSetThreadContext(nullptr);
+    al().alcSetThreadContext(nullptr);
     std::lock_guard lock(mutex_);
     inFlight_ = 0;
     playedPending_ = 0;

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include <AL/al.h>
+#include "OpenAlFunctions.h"
 
 class EffectsDevice;
 class VorbisIn;
@@ -62,6 +62,7 @@ private:
 
     std::thread thread_;  // last: it starts once everything above exists
 
+    const OpenAlFunctions& al() const;
     void run();
     void play();
     void stream(ALuint source, ALsizei rate);

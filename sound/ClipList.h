@@ -22,7 +22,7 @@ public:
     // Nothing happens while the device is closed, for a clip the output refused, or a bad index.
     void PlayClip(int index, bool wait) override;
 
-    // Called by the device as it opens: hands each clip with samples to the output, in order.
+    // Once the device is open: hands each clip with samples to the output, in order.
     void load();
 
     const std::vector<SoundClip>& items() const { return items_; }

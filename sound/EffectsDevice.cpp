@@ -1,15 +1,13 @@
 // Opens OpenAL Soft for the effects (and the tune), keeps one buffer per clip and a pool of sources,
 // and starts instances on a starter thread so that a request never waits for the mixer.
-#define AL_ALEXT_PROTOTYPES
 #include "EffectsDevice.h"
-
-#include <AL/alext.h>
 
 #include <pthread.h>
 
 #include <stdexcept>
 
-#include "ClipList.h"
+#include "OpenAlLibrary.h"
+
 #include "WaveData.h"
 
 namespace {
@@ -44,50 +42,53 @@ EffectsDevice::~EffectsDevice()
     wake_.notify_all();
     done_.notify_all();
     starter_.join();
-    alcMakeContextCurrent(context_);
-    for (ALuint s : sources_) alSourceStop(s);
-    alDeleteSources(ALsizei(sources_.size()), sources_.data());
-    alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    al_->alcMakeContextCurrent(context_);
+    for (ALuint s : sources_) al_->alSourceStop(s);
+    al_->alDeleteSources(ALsizei(sources_.size()), sources_.data());
+    al_->alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
+    al_->alcMakeContextCurrent(nullptr);
+    al_->alcDestroyContext(context_);
+    al_->alcCloseDevice(device_);
 }
 
-void EffectsDevice::open(ClipList& clips)
+void EffectsDevice::open(std::size_t clips)
 {
     if (context_ != nullptr) return;
+    if (!library_) {
+        library_ = std::make_unique<OpenAlLibrary>(settings_.Library);
+        al_ = &library_->functions();
+    }
     const ALCint frequency = settings_.Frequency;
     if (settings_.Loopback) {
-        device_ = alcLoopbackOpenDeviceSOFT(nullptr);
+        device_ = al_->alcLoopbackOpenDeviceSOFT(nullptr);
         if (device_ == nullptr) return;
         const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                 ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
-        context_ = alcCreateContext(device_, attrs);
+        context_ = al_->alcCreateContext(device_, attrs);
     } else {
-        device_ = alcOpenDevice(settings_.DeviceName.empty() ? nullptr
-                                                                : settings_.DeviceName.c_str());
+        device_ = al_->alcOpenDevice(settings_.DeviceName.empty() ? nullptr
+                                                                  : settings_.DeviceName.c_str());
         if (device_ == nullptr) return;
         const ALCint attrs[] = {ALC_FREQUENCY, frequency, ALC_REFRESH, settings_.Refresh, 0};
-        context_ = alcCreateContext(device_, attrs);
+        context_ = al_->alcCreateContext(device_, attrs);
     }
-    if (context_ == nullptr || alcMakeContextCurrent(context_) == ALC_FALSE) {
-        if (context_ != nullptr) alcDestroyContext(context_);
+    if (context_ == nullptr || al_->alcMakeContextCurrent(context_) == ALC_FALSE) {
+        if (context_ != nullptr) al_->alcDestroyContext(context_);
         context_ = nullptr;
-        alcCloseDevice(device_);
+        al_->alcCloseDevice(device_);
         device_ = nullptr;
         throw std::runtime_error("Primary Buffer cannot be made");
     }
     // Direct channels put a stereo clip's left and right on the output's left and right unchanged,
     // instead of panning them as virtual speakers.
-    directChannels_ = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
+    directChannels_ = al_->alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
     sources_.resize(FirstSources);
-    alGenSources(ALsizei(sources_.size()), sources_.data());
-    if (alGetError() != AL_NO_ERROR) sources_.clear();
+    al_->alGenSources(ALsizei(sources_.size()), sources_.data());
+    if (al_->alGetError() != AL_NO_ERROR) sources_.clear();
     for (ALuint s : sources_)
-        if (directChannels_) alSourcei(s, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    clips.load();
-    instances_.resize(clips.items().size());
-    lastStarted_ = std::vector<std::atomic<ALuint>>(clips.items().size());
+        if (directChannels_) al_->alSourcei(s, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    instances_.resize(clips);
+    lastStarted_ = std::vector<std::atomic<ALuint>>(clips);
     queue_.reserve(64);
     starter_ = std::thread(&EffectsDevice::runStarter, this);
 }
@@ -98,13 +99,14 @@ ALuint EffectsDevice::makeBuffer(const WaveData& wave)
 {
     const ALenum format = formatOf(wave);
     if (context_ == nullptr || format == AL_NONE || wave.SampleBytes == 0) return 0;
-    alGetError();
+    al_->alGetError();
     ALuint b = 0;
-    alGenBuffers(1, &b);
-    if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(b, format, wave.Samples, ALsizei(wave.SampleBytes), ALsizei(wave.SamplesPerSec));
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteBuffers(1, &b);
+    al_->alGenBuffers(1, &b);
+    if (al_->alGetError() != AL_NO_ERROR) return 0;
+    al_->alBufferData(b, format, wave.Samples, ALsizei(wave.SampleBytes),
+                      ALsizei(wave.SamplesPerSec));
+    if (al_->alGetError() != AL_NO_ERROR) {
+        al_->alDeleteBuffers(1, &b);
         return 0;
     }
     buffers_.push_back(b);
@@ -145,7 +147,7 @@ bool EffectsDevice::lastInstanceSounding(int clip)
     if (context_ == nullptr || clip < 0 || std::size_t(clip) >= lastStarted_.size()) return false;
     const ALuint source = lastStarted_[std::size_t(clip)].load();
     ALint state = AL_STOPPED;
-    if (source != 0) alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (source != 0) al_->alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
@@ -153,7 +155,7 @@ void EffectsDevice::render(std::int16_t* out, int frames)
 {
     if (!settings_.Loopback || device_ == nullptr) return;
     flush();
-    alcRenderSamplesSOFT(device_, out, frames);
+    al_->alcRenderSamplesSOFT(device_, out, frames);
 }
 
 void EffectsDevice::runStarter()
@@ -163,7 +165,7 @@ void EffectsDevice::runStarter()
     // so the request returns first and the start follows a moment later.
     const sched_param none{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
-    alcSetThreadContext(context_);
+    al_->alcSetThreadContext(context_);
     std::vector<Request> batch;
     batch.reserve(64);
     std::unique_lock lock(mutex_);
@@ -178,14 +180,14 @@ void EffectsDevice::runStarter()
         batch.clear();
         done_.notify_all();
     }
-    alcSetThreadContext(nullptr);
+    al_->alcSetThreadContext(nullptr);
 }
 
 void EffectsDevice::carryOut(const Request& r)
 {
     if (r.kind == Request::SetActive) {
         active_ = r.active;
-        for (ALuint s : sources_) alSourcef(s, AL_GAIN, gain());
+        for (ALuint s : sources_) al_->alSourcef(s, AL_GAIN, gain());
         return;
     }
     ALuint source = 0;
@@ -197,9 +199,9 @@ void EffectsDevice::carryOut(const Request& r)
             // A looped clip restarts its one instance; a limited one restarts its oldest.
             source = mine.front();
             mine.erase(mine.begin());
-            alSourceRewind(source);
-            alSourcef(source, AL_GAIN, gain());
-            alSourcePlay(source);
+            al_->alSourceRewind(source);
+            al_->alSourcef(source, AL_GAIN, gain());
+            al_->alSourcePlay(source);
             mine.push_back(source);
             lastStarted_[std::size_t(r.clip)] = source;
             return;
@@ -207,10 +209,10 @@ void EffectsDevice::carryOut(const Request& r)
     }
     source = takeSource();
     if (source == 0) return;
-    alSourcei(source, AL_BUFFER, ALint(r.buffer));
-    alSourcei(source, AL_LOOPING, r.looped ? AL_TRUE : AL_FALSE);
-    alSourcef(source, AL_GAIN, gain());
-    alSourcePlay(source);
+    al_->alSourcei(source, AL_BUFFER, ALint(r.buffer));
+    al_->alSourcei(source, AL_LOOPING, r.looped ? AL_TRUE : AL_FALSE);
+    al_->alSourcef(source, AL_GAIN, gain());
+    al_->alSourcePlay(source);
     if (r.looped || r.limit > 0) instances_[std::size_t(r.clip)].push_back(source);
     lastStarted_[std::size_t(r.clip)] = source;
 }
@@ -222,15 +224,15 @@ ALuint EffectsDevice::takeSource()
         const ALuint s = sources_[next_];
         next_ = (next_ + 1) % sources_.size();
         ALint state = AL_STOPPED;
-        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        al_->alGetSourcei(s, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING) return s;
     }
     if (sources_.size() < MaxSources) {
-        alGetError();
+        al_->alGetError();
         ALuint s = 0;
-        alGenSources(1, &s);
-        if (alGetError() == AL_NO_ERROR) {
-            if (directChannels_) alSourcei(s, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        al_->alGenSources(1, &s);
+        if (al_->alGetError() == AL_NO_ERROR) {
+            if (directChannels_) al_->alSourcei(s, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
             sources_.insert(sources_.begin() + std::ptrdiff_t(next_), s);
             next_ = (next_ + 1) % sources_.size();
             return s;
@@ -240,7 +242,7 @@ ALuint EffectsDevice::takeSource()
     // Every source sounds and no more can be made: the oldest instance gives way.
     const ALuint s = sources_[next_];
     next_ = (next_ + 1) % sources_.size();
-    alSourceStop(s);
+    al_->alSourceStop(s);
     return s;
 }
 
@@ -248,7 +250,7 @@ bool EffectsDevice::isSounding(ALuint source, ALuint buffer) const
 {
     ALint state = AL_STOPPED;
     ALint current = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    alGetSourcei(source, AL_BUFFER, &current);
+    al_->alGetSourcei(source, AL_SOURCE_STATE, &state);
+    al_->alGetSourcei(source, AL_BUFFER, &current);
     return state == AL_PLAYING && ALuint(current) == buffer;
 }

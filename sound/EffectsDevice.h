@@ -8,15 +8,16 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <AL/al.h>
-#include <AL/alc.h>
+#include "OpenAlFunctions.h"
+#include "SoundLibraries.h"
 
-class ClipList;
+class OpenAlLibrary;
 struct WaveData;
 
 class EffectsDevice {
@@ -30,6 +31,7 @@ public:
         // Mixing periods a second asked for: a short period lets a click start soon. OpenAL Soft
         // 1.19 takes its period from its own settings (period_size) instead.
         int Refresh = 200;
+        std::string Library = OpenAlLibraryName.Soname;  // tests name a missing one
     };
 
     EffectsDevice();
@@ -38,11 +40,15 @@ public:
     EffectsDevice(const EffectsDevice&) = delete;
     EffectsDevice& operator=(const EffectsDevice&) = delete;
 
-    // Opens the default output and hands every clip of `clips` to it, once. No sound output at all
-    // is not a failure: the device stays closed and every play request does nothing. An output that
-    // opens but gives no context fails with "Primary Buffer cannot be made".
-    void open(ClipList& clips);
+    // Loads OpenAL and opens the default output, for `clips` clips played by index. A library that
+    // cannot be loaded fails with "libopenal.so.1 is not loaded". No sound output at all is not a
+    // failure: the device stays closed and every play request does nothing. An output that opens
+    // but gives no context fails with "Primary Buffer cannot be made".
+    void open(std::size_t clips);
     bool isOpen() const;
+
+    // OpenAL's entry points, once open() has loaded the library.
+    const OpenAlFunctions& al() const { return *al_; }
 
     // Effects are heard only while the game window is the active window; the tune is not touched.
     void setWindowActive(bool active);
@@ -77,6 +83,8 @@ private:
     };
 
     Settings settings_;
+    std::unique_ptr<OpenAlLibrary> library_;
+    const OpenAlFunctions* al_ = nullptr;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     std::vector<ALuint> buffers_;

@@ -15,7 +15,7 @@ public:
 
 class VorbisLibrary {
 public:
-    // Sonames in load order: libogg.so.0, libvorbis.so.0, libvorbisfile.so.3, libvorbisenc.so.2.
+    // The sonames of VorbisLibraryNames, in load order.
     static const std::array<std::string, 4> DefaultNames;
 
     // Tests pass other names to see which message a missing library gives.

@@ -210,7 +210,8 @@ void TForm1::buildComponents()
     for (const char* name : {"click", "win", "click2"})
         clips.push_back(SoundClip{name, false, 0, clipWave(name)});
     zvuky = std::make_unique<ClipList>(*DXSound1, std::move(clips));
-    DXSound1->open(*zvuky);
+    DXSound1->open(zvuky->items().size());
+    zvuky->load();
     // Effects are heard only while the window is active, and it is not yet.
     DXSound1->setWindowActive(false);
 

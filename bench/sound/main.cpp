@@ -7,10 +7,6 @@
 // stands in for the sound card, so the figures can be taken on a machine without one. OpenAL Soft
 // 1.19 does not act on the context's refresh attribute, which the game passes; --period sets the
 // mixing period through the writer's settings instead, to show what a short period gives.
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -70,10 +66,10 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-ALCint64SOFT deviceClock(ALCdevice* device)
+ALCint64SOFT deviceClock(LPALCGETINTEGER64VSOFT getInteger64, ALCdevice* device)
 {
     ALCint64SOFT clock = 0;
-    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+    getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
     return clock;
 }
 
@@ -117,23 +113,26 @@ int main(int argc, char** argv)
     try {
         EffectsDevice device;  // the game's settings: 44100 Hz, 200 mixing periods a second
         ClipList clips(device, soundfiles::gameClips());
-        device.open(clips);
+        device.open(clips.items().size());
+        clips.load();
         if (!device.isOpen()) throw std::runtime_error("no sound output could be opened");
         device.setWindowActive(true);
-        ALCdevice* al = alcGetContextsDevice(device.context());
-        std::printf("output: %s\n", alcGetString(al, ALC_ALL_DEVICES_SPECIFIER));
+        ALCdevice* al = device.al().alcGetContextsDevice(device.context());
+        std::printf("output: %s\n", device.al().alcGetString(al, ALC_ALL_DEVICES_SPECIFIER));
+        const auto getInteger64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+            device.al().alcGetProcAddress(al, "alcGetInteger64vSOFT"));
 
         // The mixing period actually granted, from the device clock's steps.
         std::vector<double> steps;
-        ALCint64SOFT last = deviceClock(al);
+        ALCint64SOFT last = deviceClock(getInteger64, al);
         while (steps.size() < 20) {
-            const ALCint64SOFT now = deviceClock(al);
+            const ALCint64SOFT now = deviceClock(getInteger64, al);
             if (now != last) steps.push_back(double(now - last) * 1e-6);
             last = now;
         }
         std::sort(steps.begin(), steps.end());
         ALCint64SOFT latency[2] = {};
-        alcGetInteger64vSOFT(al, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, latency);
+        getInteger64(al, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, latency);
         std::printf("mixing period %.2f ms; output's own latency %.2f ms\n",
                     steps[steps.size() / 2], double(latency[1]) * 1e-6);
 
@@ -208,8 +207,8 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 20000));
             const auto t0 = Clock::now();
             clips.PlayClip(ClipClick, false);
-            const ALCint64SOFT before = deviceClock(al);
-            while (deviceClock(al) == before) std::this_thread::yield();
+            const ALCint64SOFT before = deviceClock(getInteger64, al);
+            while (deviceClock(getInteger64, al) == before) std::this_thread::yield();
             delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count() +
                              double(latency[1]) * 1e-6);
         }

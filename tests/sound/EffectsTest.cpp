@@ -136,7 +136,8 @@ TEST(EffectsDevice, WithoutAnOutputEveryRequestDoesNothingSilently)
     settings.DeviceName = "no such Tavlo output";
     EffectsDevice device(settings);
     ClipList clips(device, soundfiles::gameClips());
-    device.open(clips);
+    device.open(clips.items().size());
+    clips.load();
     EXPECT_FALSE(device.isOpen());
     device.setWindowActive(true);
     for (int i : {0, 1, 2, 3, -1}) clips.PlayClip(i, false);

@@ -20,7 +20,8 @@ LoopbackOutput::LoopbackOutput() : LoopbackOutput(soundfiles::gameClips()) {}
 LoopbackOutput::LoopbackOutput(std::vector<SoundClip> items)
     : device(loopback()), clips(device, std::move(items))
 {
-    device.open(clips);
+    device.open(clips.items().size());
+    clips.load();
 }
 
 void LoopbackOutput::render(int frames)

@@ -51,7 +51,8 @@ TEST(WindowUsage, StartActivatePlayAndCloseInTheWindowsOrder)
     AudioOut1->Input = &VorbisIn1;
     AudioOut1->Volume = 200;
     ClipList zvuky(DXSound1, {clips[0], clips[1], clips[2]});
-    DXSound1.open(zvuky);
+    DXSound1.open(zvuky.items().size());
+    zvuky.load();
     ASSERT_TRUE(DXSound1.isOpen());
 
     zvuky.PlayClip(ClipClick, false);  // the first new game, before the window is active
@@ -89,7 +90,8 @@ TEST(WindowUsage, AWaitingPlayReturnsOnceItsClipHasStopped)
 #endif
     EffectsDevice device;
     ClipList clips(device, soundfiles::gameClips());
-    device.open(clips);
+    device.open(clips.items().size());
+    clips.load();
     ASSERT_TRUE(device.isOpen());
     device.setWindowActive(true);
     const auto start = std::chrono::steady_clock::now();

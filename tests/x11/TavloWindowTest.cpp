@@ -1,9 +1,10 @@
 // The game's real window under Xvfb and openbox: its place and round shape, the desktop in its
 // corners, dragging, minimise and restore, the three ways to close it, and the two boxes that can
-// come before it (a decoder library missing, a bad score file).
+// come before it (a sound library missing, a bad score file).
 // The game's headers bring Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "Layout.h"
 #include "ShapeRegion.h"
+#include "SoundLibraries.h"
 
 #include <cstdint>
 #include <fstream>
@@ -346,8 +347,11 @@ TEST_P(TavloMissingLibraryTest, StartupBoxThenExitCodeOneWithoutTheWindow)
     EXPECT_EQ(exitCode, 1) << report();
 }
 
+// Each library the sound loads at run time: the four decoder libraries and OpenAL.
 INSTANTIATE_TEST_SUITE_P(Cases, TavloMissingLibraryTest,
-                         ::testing::Values("libogg.so.0", "libvorbis.so.0", "libvorbisfile.so.3", "libvorbisenc.so.2"),
+                         ::testing::Values(VorbisLibraryNames[0].Soname, VorbisLibraryNames[1].Soname,
+                                           VorbisLibraryNames[2].Soname, VorbisLibraryNames[3].Soname,
+                                           OpenAlLibraryName.Soname),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(3, name.find('.') - 3);
