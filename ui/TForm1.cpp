@@ -7,12 +7,10 @@
 #include <QIcon>
 #include <QListWidget>
 
-#include "AudioOut.h"
 #include "BevelPanel.h"
-#include "ClipList.h"
-#include "EffectsDevice.h"
 #include "FailureBox.h"
 #include "FailureText.h"
+#include "GameSound.h"
 #include "Layout.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
@@ -21,8 +19,6 @@
 #include "ShapeRegion.h"
 #include "SkinControl.h"
 #include "TextLabel.h"
-#include "VorbisIn.h"
-#include "VorbisLibrary.h"
 
 namespace {
 
@@ -198,24 +194,13 @@ void TForm1::buildComponents()
     connect(&timers_.timer2(), &QTimer::timeout, this, [this] { dispatch([this] { Timer2Timer(); }); });
     connect(&timers_.timer1(), &QTimer::timeout, this, [this] { dispatch([this] { Timer1Timer(); }); });
 
-    vorbis_ = std::make_unique<VorbisLibrary>();
-    VorbisIn1 = std::make_unique<VorbisIn>(*vorbis_);
-    VorbisIn1->FileName = "data/tavl.ogg";
-    VorbisIn1->Loop = true;
-    DXSound1 = std::make_unique<EffectsDevice>();
-    AudioOut1 = std::make_unique<AudioOut>(*DXSound1);
-    AudioOut1->Input = VorbisIn1.get();
-    AudioOut1->Volume = 200;
-    std::vector<SoundClip> clips;
+    GameSound::Settings sound;
+    sound.TuneFile = "data/tavl.ogg";
     for (const char* name : {"click", "win", "click2"})
-        clips.push_back(SoundClip{name, false, 0, clipWave(name)});
-    zvuky = std::make_unique<ClipList>(*DXSound1, std::move(clips));
-    DXSound1->open(zvuky->items().size());
-    zvuky->load();
-    // Effects are heard only while the window is active, and it is not yet.
-    DXSound1->setWindowActive(false);
+        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
+    sound_ = std::make_unique<GameSound>(std::move(sound));
 
-    round_ = std::make_unique<Round>(*zvuky, timers_, clock_, "data/data.iso");
+    round_ = std::make_unique<Round>(zvuky(), timers_, clock_, "data/data.iso");
 }
 
 void TForm1::dispatch(const std::function<void()>& handler)
@@ -286,17 +271,27 @@ void TForm1::FormCreate()
     round_->newGame();
 }
 
+EffectsDevice& TForm1::DXSound1()
+{
+    return sound_->effects();
+}
+
+ClipList& TForm1::zvuky()
+{
+    return sound_->clips();
+}
+
 void TForm1::FormActivate()
 {
     // A close before the first activation leaves no tune to start.
-    if (AudioOut1 && heard_.music)
-        AudioOut1->StartPlayback();
+    if (heard_.music)
+        sound_->startMusic();
 }
 
 // The music output goes first; a second close finds nothing to destroy.
 void TForm1::FormClose()
 {
-    AudioOut1.reset();
+    sound_->closeMusic();
 }
 
 void TForm1::PanelClick(int k)
@@ -321,7 +316,7 @@ void TForm1::Image16Click()
 
 void TForm1::Image18Click()
 {
-    zvuky->PlayClip(ClipClick, false);
+    zvuky().PlayClip(ClipClick, false);
     close();
 }
 
@@ -349,7 +344,7 @@ bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        DXSound1->setWindowActive(heard_.effects);
+        DXSound1().setWindowActive(heard_.effects);
         // Once per run: restoring, coming back from another application or from a box is not
         // a first activation.
         if (!activated_) {
@@ -358,7 +353,7 @@ bool TForm1::event(QEvent* event)
         }
         break;
     case QEvent::WindowDeactivate:
-        DXSound1->setWindowActive(false);
+        DXSound1().setWindowActive(false);
         break;
     default:
         break;

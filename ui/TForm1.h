@@ -13,18 +13,16 @@
 #include "SoundSettings.h"
 #include "SystemClock.h"
 
-class AudioOut;
 class BevelPanel;
 class ClipList;
 class EffectsDevice;
+class GameSound;
 class PictureBox;
 class QListWidget;
 class Round;
 class RoundedShape;
 class SkinControl;
 class TextLabel;
-class VorbisIn;
-class VorbisLibrary;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -78,6 +76,11 @@ private:
     void runWatch();
     void render();
 
+    // The sound components by their layout names, as views onto the one sound. Its music input and
+    // output (VorbisIn1, AudioOut1) are started by FormActivate and destroyed by FormClose.
+    EffectsDevice& DXSound1();
+    ClipList& zvuky();
+
     // Controls, in creation order; the window owns them as their parent.
     SkinControl* CoolForm1 = nullptr;
     std::array<RoundedShape*, 9> previewCells_{};  // Shape1 .. Shape9
@@ -92,11 +95,7 @@ private:
 
     // Components. The timers are off until FormCreate; the sound is built after the controls.
     QtTimerSwitch timers_;
-    std::unique_ptr<VorbisLibrary> vorbis_;
-    std::unique_ptr<VorbisIn> VorbisIn1;
-    std::unique_ptr<EffectsDevice> DXSound1;
-    std::unique_ptr<AudioOut> AudioOut1;
-    std::unique_ptr<ClipList> zvuky;
+    std::unique_ptr<GameSound> sound_;
     SystemClock clock_;
     std::unique_ptr<Round> round_;
 

@@ -1,36 +1,14 @@
 // The sound as the window drives it, on the default output (OpenAL Soft's null output under the
-// tests' settings, which mixes in real time like a sound card): built in the window's order, the
-// tune started at the first activation, clips from handlers, the output destroyed on close.
+// tests' settings, which mixes in real time like a sound card): built as one piece, the tune
+// started at the first activation, clips from handlers, the output destroyed on close.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <thread>
 
-#include "AudioOut.h"
-#include "ClipList.h"
-#include "EffectsDevice.h"
+#include "GameSound.h"
 #include "SoundFiles.h"
-#include "VorbisIn.h"
-#include "VorbisLibrary.h"
-
-namespace {
-
-// The window opens "data/tavl.ogg" relative to its working directory: the assets folder here.
-class InAssetsFolder {
-public:
-    InAssetsFolder() : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(TAVLO_ASSETS);
-    }
-    ~InAssetsFolder() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
-}  // namespace
 
 TEST(WindowUsage, StartActivatePlayAndCloseInTheWindowsOrder)
 {
@@ -39,27 +17,25 @@ TEST(WindowUsage, StartActivatePlayAndCloseInTheWindowsOrder)
     // cannot follow in the uninstrumented library. The loopback tests check our threads instead.
     GTEST_SKIP() << "OpenAL's own mixing thread is beyond ThreadSanitizer";
 #endif
-    const InAssetsFolder here;
-    const auto clips = soundfiles::gameClips();
-
-    VorbisLibrary lib;
-    VorbisIn VorbisIn1(lib);
-    VorbisIn1.FileName = "data/tavl.ogg";
-    VorbisIn1.Loop = true;
-    EffectsDevice DXSound1;
-    auto AudioOut1 = std::make_unique<AudioOut>(DXSound1);
-    AudioOut1->Input = &VorbisIn1;
-    AudioOut1->Volume = 200;
-    ClipList zvuky(DXSound1, {clips[0], clips[1], clips[2]});
-    DXSound1.open(zvuky.items().size());
-    zvuky.load();
+    // The game's own tune, from a folder of the test's own as the window's data folder.
+    const soundfiles::Scratch data;
+    std::filesystem::copy_file(std::filesystem::path(TAVLO_ASSETS) / "data" / "tavl.ogg",
+                               data.path("tavl.ogg"));
+    GameSound sound({data.path("tavl.ogg").string(), soundfiles::gameClips(), {}});
+    EffectsDevice& DXSound1 = sound.effects();
+    ClipList& zvuky = sound.clips();
     ASSERT_TRUE(DXSound1.isOpen());
+    ASSERT_NE(sound.musicOutput(), nullptr);
+    const AudioOut& AudioOut1 = *sound.musicOutput();
+    EXPECT_EQ(AudioOut1.Input, &sound.musicInput());
+    EXPECT_EQ(AudioOut1.Volume, 200);
+    EXPECT_TRUE(sound.musicInput().Loop);
 
     zvuky.PlayClip(ClipClick, false);  // the first new game, before the window is active
     DXSound1.setWindowActive(true);
-    AudioOut1->StartPlayback();
-    EXPECT_TRUE(AudioOut1->busy());
-    EXPECT_TRUE(VorbisIn1.isOpen());
+    sound.startMusic();
+    EXPECT_TRUE(AudioOut1.busy());
+    EXPECT_TRUE(sound.musicInput().isOpen());
     for (int i = 0; i < 10; ++i) {
         zvuky.PlayClip(ClipClick2, false);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -69,18 +45,21 @@ TEST(WindowUsage, StartActivatePlayAndCloseInTheWindowsOrder)
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
 
     // More than the first queue's worth has played: the output reports blocks as it plays them.
-    EXPECT_TRUE(AudioOut1->busy());
-    EXPECT_GT(AudioOut1->blocksPlayed(), 0);
+    EXPECT_TRUE(AudioOut1.busy());
+    EXPECT_GT(AudioOut1.blocksPlayed(), 0);
     // ...and keeps its queue full (a report and its refill may just be a moment apart).
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (AudioOut1->blocksInFlight() != AudioOut::QueuedBlocks &&
+    while (AudioOut1.blocksInFlight() != AudioOut::QueuedBlocks &&
            std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-    EXPECT_EQ(AudioOut1->blocksInFlight(), AudioOut::QueuedBlocks);
+    EXPECT_EQ(AudioOut1.blocksInFlight(), AudioOut::QueuedBlocks);
 
     zvuky.PlayClip(ClipClick, false);  // the exit button's click, then the close at once
-    AudioOut1.reset();
-    EXPECT_FALSE(VorbisIn1.isOpen());
+    sound.closeMusic();
+    EXPECT_EQ(sound.musicOutput(), nullptr);
+    EXPECT_FALSE(sound.musicInput().isOpen());
+    sound.closeMusic();  // a second close finds nothing to destroy
+    EXPECT_NO_THROW(sound.startMusic());  // nor anything to start
 }
 
 TEST(WindowUsage, AWaitingPlayReturnsOnceItsClipHasStopped)

@@ -1,0 +1,56 @@
+// The game's sound as one piece: the music input, the effects device, the music output and the
+// clip list, built and torn down in one fixed order. The window names them VorbisIn1, DXSound1,
+// AudioOut1 and zvuky; the sound tests build the same piece on other outputs.
+//
+// Built: the decoder libraries and the music input first, so a missing library fails before the
+// output is touched; then the effects device, the music output over it and the clip list; then
+// the device loads OpenAL, opens and takes the clips. Torn down: the music output first (on its
+// own at the window's close, or here), then the clip list, the device, the input, the libraries.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioOut.h"
+#include "ClipList.h"
+#include "EffectsDevice.h"
+#include "SoundClip.h"
+#include "VorbisIn.h"
+#include "VorbisLibrary.h"
+
+class GameSound {
+public:
+    struct Settings {
+        std::string TuneFile;           // the tune, looped; the window's is "data/tavl.ogg"
+        std::vector<SoundClip> Clips;   // in index order
+        EffectsDevice::Settings Output; // the default output unless a test asks for another
+    };
+
+    // Fails with a decoder library's message, "Wave is invalid", OpenAL's "%s is not loaded" or
+    // "Primary Buffer cannot be made"; no sound output at all is not a failure.
+    explicit GameSound(Settings settings);
+    ~GameSound();
+    GameSound(const GameSound&) = delete;
+    GameSound& operator=(const GameSound&) = delete;
+
+    // The music output plays at 200 of 255.
+    static constexpr int MusicVolume = 200;
+
+    VorbisIn& musicInput() { return input_; }
+    EffectsDevice& effects() { return device_; }
+    ClipList& clips() { return clips_; }
+    // None once closed.
+    AudioOut* musicOutput() { return output_.get(); }
+
+    // The window's first activation: the tune starts. Fails as StartPlayback does.
+    void startMusic();
+    // The window's close: the music output is destroyed, the tune stops at once. Again: nothing.
+    void closeMusic();
+
+private:
+    VorbisLibrary vorbis_;
+    VorbisIn input_;
+    EffectsDevice device_;
+    std::unique_ptr<AudioOut> output_;
+    ClipList clips_;
+};
