@@ -59,17 +59,24 @@ void EffectsDevice::open(std::size_t clips)
         al_ = &library_->functions();
     }
     const ALCint frequency = settings_.Frequency;
+    // No effect sends: the game uses none, and each of the context's 256 voices would carry their
+    // state (about 0.8 MB in all). No output limiter: the tune with a click or with the victory
+    // sound stays below full scale, and the limiter would delay every click by its 1 ms look-ahead
+    // and cost a logarithm and an exponential per sample; a rare stack of several clips is clipped
+    // at full scale instead, as a plain sound card mixer does.
     if (settings_.Loopback) {
         device_ = al_->alcLoopbackOpenDeviceSOFT(nullptr);
         if (device_ == nullptr) return;
         const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
+                                ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, ALC_MAX_AUXILIARY_SENDS, 0,
+                                ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
         context_ = al_->alcCreateContext(device_, attrs);
     } else {
         device_ = al_->alcOpenDevice(settings_.DeviceName.empty() ? nullptr
                                                                   : settings_.DeviceName.c_str());
         if (device_ == nullptr) return;
-        const ALCint attrs[] = {ALC_FREQUENCY, frequency, ALC_REFRESH, settings_.Refresh, 0};
+        const ALCint attrs[] = {ALC_FREQUENCY, frequency, ALC_REFRESH, settings_.Refresh,
+                                ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
         context_ = al_->alcCreateContext(device_, attrs);
     }
     if (context_ == nullptr || al_->alcMakeContextCurrent(context_) == ALC_FALSE) {
