@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libopenal-dev libjpeg-dev
   libogg-dev libvorbis-dev
   libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1

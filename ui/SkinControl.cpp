@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "Layout.h"
+#include "WindowMove.h"
 
 SkinControl::SkinControl(QWidget* parent, const QImage& skin)
     : PictureBox(parent, Layout::CoolForm1, skin, {})
@@ -27,9 +28,11 @@ void SkinControl::mousePressEvent(QMouseEvent* event)
         return;
     QWidget* top = window();
     QWindow* handle = top->windowHandle();
-    if (handle && handle->startSystemMove())
+    movingBySystem_ = handle && WindowMove::start(handle, event->scenePosition());
+    if (movingBySystem_)
         return;
-    // No window manager to do it: move the window ourselves while the button is held.
+    // No window manager to do it, or the button is already up: move the window ourselves with
+    // the pointer's motion until the release.
     movingByHand_ = true;
     grabOffset_ = event->globalPosition().toPoint() - top->pos();
 }
@@ -44,6 +47,12 @@ void SkinControl::mouseMoveEvent(QMouseEvent* event)
 void SkinControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        movingByHand_ = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    movingByHand_ = false;
+    // The window manager takes the release while it moves the window; one that reaches us came
+    // before the manager took the pointer.
+    if (movingBySystem_ && window()->windowHandle())
+        WindowMove::cancel(window()->windowHandle());
+    movingBySystem_ = false;
 }

@@ -1,6 +1,6 @@
 // The skin control (CoolForm1): the skin picture under everything. A left-button press on it moves
-// the window: the window system's move where it offers one, otherwise the window follows the
-// pointer until the button is released. It raises no click.
+// the window: the window system's move from the press's place where it offers one, otherwise the
+// window follows the pointer until the button is released. It raises no click.
 #pragma once
 #include <QPoint>
 #include <QRegion>
@@ -24,6 +24,7 @@ protected:
 
 private:
     QRegion clip_;
+    bool movingBySystem_ = false;  // the window manager was asked to move the window
     bool movingByHand_ = false;
     QPoint grabOffset_;  // pointer position minus the window's position when the move began
 };

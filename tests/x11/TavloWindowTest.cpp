@@ -6,6 +6,7 @@
 #include "ShapeRegion.h"
 #include "SoundLibraries.h"
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -125,15 +126,23 @@ protected:
     bool click(const ClientWindow& w, Spot s) { return xdo().click(w.x + s.x, w.y + s.y); }
 
     // Presses the button at the spot, moves the pointer by DragBy in steps and releases it. When
-    // the window should follow, waits until it has, nudging the pointer now and then in case the
-    // window manager's move began after the last step.
-    void drag(const ClientWindow& w, Spot from, int button, bool follows)
+    // the window should follow, waits until it has, nudging the pointer now and then: the window
+    // manager moves the window only on pointer motion, and its move may begin after the last step.
+    // With `busy`, that program is stopped from before the press until after the last step, as a
+    // busy machine may hold it, so it reads the press and the whole motion at once.
+    void drag(const ClientWindow& w, Spot from, int button, bool follows, ChildProcess* busy = nullptr)
     {
         const int x0 = w.x + from.x, y0 = w.y + from.y;
         ASSERT_TRUE(xdo().mouseMove(x0, y0));
+        if (busy) {
+            ASSERT_EQ(kill(busy->pid(), SIGSTOP), 0);
+        }
         ASSERT_TRUE(xdo().mouseDown(button));
         for (int step = 1; step <= 4; ++step)
             ASSERT_TRUE(xdo().mouseMove(x0 + DragBy.x * step / 4, y0 + DragBy.y * step / 4));
+        if (busy) {
+            ASSERT_EQ(kill(busy->pid(), SIGCONT), 0);
+        }
         if (follows) {
             int nudge = 0;
             const auto moved = waitForState(w.id, [&](const ClientWindow& now) {
@@ -227,6 +236,7 @@ struct DragCase {
     Spot from;
     int button;
     bool moves;
+    bool late = false;  // the game reads the press only after the pointer has moved on
 };
 
 class TavloDragTest : public TavloTest, public ::testing::WithParamInterface<DragCase> {};
@@ -239,7 +249,7 @@ TEST_P(TavloDragTest, OnlyALeftDragOnBareSkinMovesTheWindow)
     const auto w = mainWindow(*tavlo);
     ASSERT_TRUE(w) << report();
     const DragCase c = GetParam();
-    drag(*w, c.from, c.button, c.moves);
+    drag(*w, c.from, c.button, c.moves, c.late ? tavlo.get() : nullptr);
     if (!c.moves) {
         const auto after = server().window(w->id);
         ASSERT_TRUE(after);
@@ -256,6 +266,7 @@ TEST_P(TavloDragTest, OnlyALeftDragOnBareSkinMovesTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TavloDragTest,
                          ::testing::Values(DragCase{"LeftOnBareSkin", BareSkin, 1, true},
+                                           DragCase{"LeftOnBareSkinReadLate", BareSkin, 1, true, true},
                                            DragCase{"LeftOnRim", Rim, 1, true},
                                            DragCase{"LeftOnBoard", Board, 1, false},
                                            DragCase{"LeftOnCornerOutsideTheShape", Corner, 1, false},
