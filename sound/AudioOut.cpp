@@ -22,6 +22,16 @@ using EventProc = void(AL_APIENTRY*)(ALenum, ALuint, ALuint, ALsizei, const ALch
 using EventControlProc = void(AL_APIENTRY*)(ALsizei, const ALenum*, ALboolean);
 using EventCallbackProc = void(AL_APIENTRY*)(EventProc, void*);
 
+// A mono source would be panned to the centre, each channel about 4.5 dB below the output's
+// level; the same sample on both channels of a stereo frame reaches the output unchanged.
+void doubleChannels(const std::uint8_t* mono, std::size_t bytes, std::uint8_t* stereo)
+{
+    for (std::size_t i = 0; i + 1 < bytes; i += 2) {
+        stereo[2 * i] = stereo[2 * i + 2] = mono[i];
+        stereo[2 * i + 1] = stereo[2 * i + 3] = mono[i + 1];
+    }
+}
+
 // Without events, how often the playback thread asks for played blocks: a block lasts 46 ms or more.
 constexpr auto PollPeriod = std::chrono::milliseconds(20);
 
@@ -58,8 +68,7 @@ void AudioOut::StartPlayback()
     // Preparing: whatever fails here leaves the output idle, silently.
     if (!Input->open()) return;
     const int channels = Input->channels();
-    format_ = channels == 1 ? AL_FORMAT_MONO16 : channels == 2 ? AL_FORMAT_STEREO16 : AL_NONE;
-    if (format_ == AL_NONE || BaseChannel != 0 || !device_.isOpen()) {
+    if ((channels != 1 && channels != 2) || BaseChannel != 0 || !device_.isOpen()) {
         Input->close();
         return;
     }
@@ -98,6 +107,7 @@ void AudioOut::StartPlayback()
     {
         std::lock_guard lock(mutex_);
         input_ = Input;
+        mono_ = channels == 1;
         volume_ = Volume < 0 ? 0 : Volume > 255 ? 255 : Volume;
         source_ = source;
         inFlight_ = 0;
@@ -175,6 +185,7 @@ void AudioOut::play()
 void AudioOut::stream(ALuint source, ALsizei rate)
 {
     std::vector<std::uint8_t> block(BlockBytes);
+    std::vector<std::uint8_t> stereo(mono_ ? 2 * BlockBytes : 0);
     std::vector<ALuint> free(buffers_, buffers_ + QueuedBlocks);
     bool ended = false;
 
@@ -213,10 +224,17 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         ended = got < std::size_t(BlockBytes);
         if (got == 0) continue;
         scaleBlock(block.data(), got, volume_);
+        const std::uint8_t* samples = block.data();
+        std::size_t bytes = got;
+        if (mono_) {
+            doubleChannels(block.data(), got, stereo.data());
+            samples = stereo.data();
+            bytes = 2 * got;
+        }
         const ALuint b = free.back();
         free.pop_back();
         al().alGetError();
-        al().alBufferData(b, format_, block.data(), ALsizei(got), rate);
+        al().alBufferData(b, AL_FORMAT_STEREO16, samples, ALsizei(bytes), rate);
         // The output refused the samples: playback fails.
         if (al().alGetError() != AL_NO_ERROR) return;
         std::lock_guard lock(mutex_);

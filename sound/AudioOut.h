@@ -55,7 +55,7 @@ private:
     // Set by StartPlayback before the playback thread is woken; owned by that thread afterwards.
     VorbisIn* input_ = nullptr;
     int volume_ = 255;
-    ALenum format_ = 0;
+    bool mono_ = false;  // a mono stream is queued as stereo, the same sample on both channels
     ALuint buffers_[QueuedBlocks] = {};
     bool notified_ = false;  // OpenAL reports played blocks; otherwise the thread asks every period
     ALenum completedEvent_ = 0;

@@ -104,6 +104,20 @@ TEST_F(Music, TuneReachesTheOutputAtTwoHundredOver255AndRestartsAtItsEnd)
     EXPECT_EQ(firstDifference, want.size()) << "first difference at sample " << firstDifference;
 }
 
+TEST_F(Music, MonoTuneReachesBothChannelsAtTwoHundredOver255)
+{
+    input.FileName = stream("mono.ogg", 1, 44100, 0.7);
+    startAndWaitForTheQueue();
+    play(2 * 44100 + 5000, 8192 / 2);  // a block of mono samples lasts twice as many frames
+    EXPECT_TRUE(music->busy());
+    const auto want = looped(input.FileName, out.heard.size() / 2);
+    std::size_t firstDifference = 0;
+    while (firstDifference < want.size() && out.heard[2 * firstDifference] == want[firstDifference] &&
+           out.heard[2 * firstDifference + 1] == want[firstDifference])
+        ++firstDifference;
+    EXPECT_EQ(firstDifference, want.size()) << "first difference at frame " << firstDifference;
+}
+
 TEST_F(Music, EffectsMutedWhileInactiveLeaveTheTuneUnchangedAndAddToItWhenActive)
 {
     input.FileName = stream("tune.ogg", 2, 44100, 1.0);
