@@ -11,14 +11,19 @@ inline constexpr int SlotPitch = 88;
 inline constexpr int TileCount = 9;
 inline constexpr int HoleTile = 9;  // Panel9, the black tile: the hole is wherever it stands
 
-constexpr int slotLeft(int slot) { return 1 + SlotPitch * ((slot - 1) % 3); }
-constexpr int slotTop(int slot) { return 1 + SlotPitch * ((slot - 1) / 3); }
 
 struct TilePosition {
     int Left = 0;
     int Top = 0;
     friend bool operator==(const TilePosition&, const TilePosition&) = default;
 };
+
+constexpr int slotLeft(int slot) { return 1 + SlotPitch * ((slot - 1) % 3); }
+constexpr int slotTop(int slot) { return 1 + SlotPitch * ((slot - 1) / 3); }
+constexpr int slotAt(TilePosition p) { return 1 + 3 * ((p.Top - 1) / SlotPitch) + (p.Left - 1) / SlotPitch; }
+
+// A tile number (or, for a target, a colour number) for each slot 1..9; [0] unused.
+using Arrangement = std::array<int, TileCount + 1>;
 
 class Board {
 public:
@@ -40,6 +45,9 @@ public:
     // stands when the tile's turn comes. A slide moves the hole, so a later tile can follow in the
     // same sweep; a row or column holds three slots, so at most two tiles slide. Returns how many.
     int sweep(Slide slide);
+
+    // Whether slides can bring tile k to slot s for every k = target[s].
+    bool canReach(const Arrangement& target) const;
 
 private:
     std::array<TilePosition, TileCount + 1> tiles_;  // indexed by tile 1..9; [0] unused

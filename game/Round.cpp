@@ -14,7 +14,6 @@ constexpr int DealColours = 9;      // a deal draw d stands for colour d + 1
 Round::Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, std::string scoreFilePath)
     : clips_(clips), timers_(timers), clock_(clock), scoreFilePath_(std::move(scoreFilePath))
 {
-    preview_.fill(BlankColour);
 }
 
 void Round::newGame()
@@ -35,7 +34,7 @@ void Round::newGame()
     state_.ShuffleTicks = 0;
     state_.DealSlot.reset();
     std::fill(state_.ColourFree.begin() + 1, state_.ColourFree.end(), true);
-    preview_.fill(BlankColour);
+    target_.fill(0);
     state_.Playing = false;
 }
 
@@ -82,11 +81,15 @@ void Round::dealTick()
     for (int cell = 1; cell <= TileCount; ++cell) {
         if (state_.DealSlot != cell)
             continue;
-        const int colour = static_cast<int>(random_.draw(DealColours)) + 1;
-        // Cell 1 waits only right after a new game freed every colour, so it need not look.
-        if (cell != 1 && !state_.ColourFree[colour])
+        // A draw in [0, 18) halved is exactly the draw in [0, 9); the half it fell in is a fair
+        // coin for the one choice below that needs one.
+        const std::uint32_t draw = random_.draw(2 * DealColours);
+        const int colour = static_cast<int>(draw / 2) + 1;
+        // Cell 1 waits only right after a new game freed every colour, so it need not look. A
+        // colour that would spoil the target counts as taken.
+        if ((cell != 1 && !state_.ColourFree[colour]) || !keepsTargetWinnable(cell, colour, draw % 2 != 0))
             return;  // a taken colour ends the tick; the same cell waits for the next one
-        preview_[cell] = TileColour[colour];
+        target_[cell] = colour;
         state_.ColourFree[colour] = false;
         if (cell < TileCount) {
             state_.DealSlot = cell + 1;
@@ -96,6 +99,40 @@ void Round::dealTick()
             timers_.setEnabled(TimerId::Deal, false);
         }
     }
+}
+
+// The deal must end with a target the board can reach, and every such target must be equally
+// likely (Board::canReach says which are reachable). Cells 1 to 6 need no check: while two colours
+// other than black are left, swapping them flips the parity, so whatever a cell takes, half of its
+// completions remain winnable. With three colours left (cell 7):
+// - black already dealt: each choice leaves two colours of which exactly one order wins, and cell
+//   8 refuses the other;
+// - black among the three: black here leaves one winning order of the other two; the colour x
+//   whose completions win leaves both orders of black and the last colour winning (swapping
+//   black between cells 8 and 9 flips both parities); the third colour leaves none. So cell 7
+//   refuses the third colour, takes x at every hit and black at half of its hits: black with
+//   chance 1/2 / (1 + 1/2) = 1/3, x with 2/3, then either order at cell 8, each target 1/3.
+// Every winnable target thus has the same chance, and a deal that never meets a refusal draws and
+// deals as it always did.
+bool Round::keepsTargetWinnable(int cell, int colour, bool upperHalf) const
+{
+    const int left = static_cast<int>(std::count(state_.ColourFree.begin() + 1, state_.ColourFree.end(), true));
+    if (left > 3 || (left == 3 && !state_.ColourFree[HoleTile]) || left == 1)
+        return true;
+    Arrangement target = target_;
+    target[cell] = colour;
+    std::vector<int> rest;
+    for (int c = 1; c <= TileCount; ++c)
+        if (state_.ColourFree[c] && c != colour)
+            rest.push_back(c);
+    int winning = 0;
+    do {
+        std::copy(rest.begin(), rest.end(), target.begin() + cell + 1);
+        winning += board_.canReach(target) ? 1 : 0;
+    } while (std::next_permutation(rest.begin(), rest.end()));
+    if (left == 2)
+        return winning == 1;
+    return winning == 2 || (winning == 1 && upperHalf);
 }
 
 void Round::watchTick()
@@ -112,7 +149,7 @@ void Round::compareBoardWithTarget()
     for (int colour = 1; colour <= TileCount; ++colour) {
         for (int cell = 1; cell <= TileCount; ++cell) {
             // A white cell equals no tile's colour, so its flag keeps the value it had.
-            if (preview_[cell] == TileColour[colour])
+            if (target_[cell] == colour)
                 state_.SlotMatched[cell] = board_.tile(colour) == TilePosition{slotLeft(cell), slotTop(cell)};
         }
     }
@@ -151,7 +188,7 @@ void Round::closeHelp()
 
 const GameState& Round::state() const { return state_; }
 const Board& Round::board() const { return board_; }
-Colour Round::previewFill(int k) const { return preview_[k]; }
+Colour Round::previewFill(int k) const { return target_[k] == 0 ? BlankColour : TileColour[target_[k]]; }
 const std::string& Round::movesText() const { return movesText_; }
 const std::string& Round::winningMovesText() const { return winningMovesText_; }
 const std::string& Round::bestText() const { return bestText_; }

@@ -2,7 +2,6 @@
 // timer tick to the handlers here, then draws what the accessors say. Failures (the score file)
 // leave a handler as exceptions derived from std::exception, carrying the exact message.
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,7 @@ public:
 
 private:
     void readBestScore();
+    bool keepsTargetWinnable(int cell, int colour, bool upperHalf) const;
     void compareBoardWithTarget();
     void finishVictory();
 
@@ -51,7 +51,7 @@ private:
     RandomSource random_;
     GameState state_;
     Board board_;
-    std::array<Colour, TileCount + 1> preview_;  // indexed by slot 1..9; [0] unused
+    Arrangement target_{};  // the colour dealt into each preview cell; 0 while it is white
     std::string movesText_ = "0";
     std::string winningMovesText_ = "0";
     std::string bestText_ = "0";

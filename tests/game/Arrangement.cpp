@@ -10,7 +10,7 @@
 
 namespace {
 
-int slotAt(TilePosition p)
+int slotOfPosition(TilePosition p)
 {
     for (int slot = 1; slot <= 9; ++slot)
         if (p.Left == 1 + 88 * ((slot - 1) % 3) && p.Top == 1 + 88 * ((slot - 1) / 3))
@@ -43,7 +43,7 @@ Arrangement arrangementOf(const Board& board)
 {
     Arrangement a{};
     for (int tile = 1; tile <= 9; ++tile) {
-        const int slot = slotAt(board.tile(tile));
+        const int slot = slotOfPosition(board.tile(tile));
         if (slot == 0 || a[slot] != 0)
             throw std::logic_error("a tile is off the grid or shares a slot");
         a[slot] = tile;
@@ -113,6 +113,40 @@ bool reachableByParity(const Arrangement& from, const Arrangement& to)
     return transpositions % 2 == distance % 2;
 }
 
+namespace {
+
+// Each arrangement one click away, with the tile clicked.
+std::vector<std::pair<Arrangement, int>> oneClickAway(const Arrangement& a)
+{
+    std::vector<std::pair<Arrangement, int>> next;
+    const int hole = slotOfTile(a, 9);
+    for (int neighbour = 1; neighbour <= 9; ++neighbour) {
+        if (std::abs(row(neighbour) - row(hole)) + std::abs(column(neighbour) - column(hole)) != 1)
+            continue;
+        Arrangement b = a;
+        b[hole] = a[neighbour];
+        b[neighbour] = 9;
+        next.emplace_back(b, a[neighbour]);
+    }
+    return next;
+}
+
+}  // namespace
+
+std::set<Arrangement> reachableBySearch(const Arrangement& from)
+{
+    std::set<Arrangement> seen{from};
+    std::vector<Arrangement> frontier{from};
+    while (!frontier.empty()) {
+        const Arrangement a = frontier.back();
+        frontier.pop_back();
+        for (const auto& [b, tile] : oneClickAway(a))
+            if (seen.insert(b).second)
+                frontier.push_back(b);
+    }
+    return seen;
+}
+
 std::optional<std::vector<int>> shortestClicks(const Arrangement& from, const Arrangement& to)
 {
     // For each arrangement reached: the one it came from and the tile clicked to get there.
@@ -123,17 +157,9 @@ std::optional<std::vector<int>> shortestClicks(const Arrangement& from, const Ar
     while (!frontier.empty() && !cameFrom.count(goal)) {
         std::vector<Arrangement> next;
         for (const Arrangement& a : frontier) {
-            const int hole = slotOfTile(a, 9);
-            for (int neighbour = 1; neighbour <= 9; ++neighbour) {
-                if (std::abs(row(neighbour) - row(hole)) + std::abs(column(neighbour) - column(hole)) != 1)
-                    continue;
-                Arrangement b = a;
-                b[hole] = a[neighbour];
-                b[neighbour] = 9;
-                if (cameFrom.emplace(key(b), std::make_pair(key(a), a[neighbour])).second) {
+            for (const auto& [b, tile] : oneClickAway(a))
+                if (cameFrom.emplace(key(b), std::make_pair(key(a), tile)).second)
                     next.push_back(b);
-                }
-            }
         }
         frontier = std::move(next);
     }

@@ -3,14 +3,12 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Board.h"
 
 class Round;
-
-// Tile number standing in slot 1..9; [0] unused.
-using Arrangement = std::array<int, 10>;
 
 // Reads the slots from the tiles' pixel positions; throws if a tile is off the grid or two share
 // a slot, which no board may ever show.
@@ -27,6 +25,9 @@ void modelSweep(Arrangement& slots, unsigned draw);
 // The sliding-puzzle parity rule: the permutation from `from` to `to` (hole counted as a tile)
 // has the parity of the hole's row-plus-column distance.
 bool reachableByParity(const Arrangement& from, const Arrangement& to);
+
+// Every arrangement that slides reach from `from`, by breadth-first search.
+std::set<Arrangement> reachableBySearch(const Arrangement& from);
 
 // Breadth-first search over arrangements; the tiles to click, in order, or none if `to` cannot
 // be reached.

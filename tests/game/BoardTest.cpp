@@ -110,3 +110,23 @@ TEST(Board, ManySweepsKeepEveryTileOnItsOwnSlotAndMatchTheModel)
         ASSERT_LE(slid, 2);
     }
 }
+
+TEST(Board, CanReachExactlyTheArrangementsThatSlidesReach)
+{
+    for (const Arrangement& from : {homeArrangement(), Arrangement{0, 9, 3, 5, 1, 8, 2, 7, 4, 6},
+                                    Arrangement{0, 2, 1, 3, 4, 9, 6, 7, 8, 5}}) {
+        Board board;
+        placeTiles(board, from);
+        const std::set<Arrangement> reached = reachableBySearch(from);
+        EXPECT_EQ(reached.size(), 181440u) << "half of 9!";
+        Arrangement target = homeArrangement();
+        int agreed = 0;
+        do {
+            const bool reachable = reached.count(target) > 0;
+            ASSERT_EQ(board.canReach(target), reachable) << testing::PrintToString(target);
+            ASSERT_EQ(reachableByParity(from, target), reachable) << testing::PrintToString(target);
+            ++agreed;
+        } while (std::next_permutation(target.begin() + 1, target.end()));
+        EXPECT_EQ(agreed, 362880);
+    }
+}

@@ -199,6 +199,7 @@ TEST(NewGame, DuringTheDealBlanksThePreviewAndTimer2TicksIdleUntilTheNextShuffle
     EXPECT_NE(rig.round.state().DealSlot, std::optional<int>(1));
     rig.runUntilPlaying();
     EXPECT_EQ(targetOf(rig.round), model.target);
+    EXPECT_TRUE(reachableByParity(model.board, model.target)) << "the new deal is winnable from the new board";
 }
 
 TEST(NewGame, InPlayOrAfterAVictoryStartsAFreshShuffleFromWhereTheTilesStand)

@@ -32,3 +32,16 @@ TEST(RandomSource, EveryDrawIsTheUpperHalfOfSeedTimesRange)
         }
     }
 }
+
+TEST(RandomSource, ADrawInTwiceTheRangeHalvedIsTheDrawInTheRange)
+{
+    // The deal draws in [0, 18) and halves it: the same colours as a draw in [0, 9).
+    ModelLcg seeds{777};
+    for (int i = 0; i < 100000; ++i) {
+        const auto start = static_cast<std::uint32_t>(seeds.next(0xFFFFFFFFu));
+        RandomSource twice, once;
+        twice.reseed(start);
+        once.reseed(start);
+        ASSERT_EQ(twice.draw(18) / 2, once.draw(9)) << "seed " << start;
+    }
+}

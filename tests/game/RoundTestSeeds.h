@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Arrangement.h"
+#include "ModelDeal.h"
 #include "ModelLcg.h"
 
 // The board after a shuffle from `from` seeded with `ms`, and the target its deal gives, both
@@ -11,24 +12,22 @@ struct ModelRound {
     Arrangement board;
     Arrangement target;
     int dealTicks = 0;
+    int refusals = 0;  // draws of a free colour that the deal did not take
 };
 
-inline ModelRound modelRound(Arrangement from, std::uint32_t ms)
+// `fair` false: the deal as it once was, taking every free colour.
+inline ModelRound modelRound(Arrangement from, std::uint32_t ms, bool fair = true)
 {
     ModelLcg draws{ms};
     for (int tick = 0; tick < 150; ++tick)
         modelSweep(from, draws.next(4));
-    ModelRound r{from, {}, 0};
-    bool free[10] = {false, true, true, true, true, true, true, true, true, true};
-    for (int cell = 1; cell <= 9; ++r.dealTicks) {
-        while (cell <= 9) {
-            const int colour = static_cast<int>(draws.next(9)) + 1;
-            if (cell > 1 && !free[colour])
-                break;
-            free[colour] = false;
-            r.target[cell++] = colour;
+    ModelDeal deal(from, fair);
+    ModelRound r{from, {}, 0, 0};
+    for (; !deal.done(); ++r.dealTicks)
+        while (!deal.done() && deal.offer(draws.next(18))) {
         }
-    }
+    r.target = deal.target();
+    r.refusals = deal.refusals();
     return r;
 }
 

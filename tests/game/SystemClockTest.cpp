@@ -1,6 +1,7 @@
 // The real clock reads the time of day in UTC.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "SystemClock.h"
@@ -16,10 +17,13 @@ long secondOfDayUtc(std::time_t t)
 
 TEST(SystemClock, GivesMillisecondsSinceMidnightUtc)
 {
+    // The same clock as the one under test: time() reads a coarse clock that can lag a few
+    // milliseconds behind it, and so still show the last second just after a second begins.
+    const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
     const SystemClock clock;
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = now();
     const std::uint32_t ms = clock.millisecondsSinceMidnightUtc();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     EXPECT_LT(ms, 86400000u);
     const long second = static_cast<long>(ms / 1000);
     EXPECT_TRUE(second == secondOfDayUtc(before) || second == secondOfDayUtc(after)) << ms;

@@ -5,21 +5,22 @@
 #include "RoundTestSeeds.h"
 #include "ScratchFolder.h"
 
-TEST(WholeRound, TheParityRuleTellsWhichRoundsCanBeWon)
+TEST(WholeRound, EveryDealtTargetCanBeWon)
 {
     ScratchFolder folder;
     folder.writeScore("500");
-    int reachable = 0, unreachable = 0;
-    for (std::uint32_t seed = 50000; reachable < 2 || unreachable < 2; ++seed) {
-        ASSERT_LT(seed, 50100u);
-        RoundRig rig(folder.scorePath());
+    RoundRig rig(folder.scorePath());
+    // Each round is shuffled from where the last one left the tiles, so the boards vary too.
+    for (int round = 0; round < 400; ++round) {
+        const auto seed = static_cast<std::uint32_t>(50000 + 211 * round);
         rig.newGameAt(seed);
         rig.runUntilPlaying();
         const Arrangement board = arrangementOf(rig.round.board());
         const Arrangement target = targetOf(rig.round);
-        const bool byParity = reachableByParity(board, target);
-        EXPECT_EQ(shortestClicks(board, target).has_value(), byParity) << "seed " << seed;
-        (byParity ? reachable : unreachable) += 1;
+        ASSERT_TRUE(reachableByParity(board, target)) << "seed " << seed;
+        if (round < 10) {
+            EXPECT_TRUE(shortestClicks(board, target).has_value()) << "seed " << seed;
+        }
     }
 }
 
