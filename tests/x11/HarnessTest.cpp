@@ -75,6 +75,12 @@ struct InputCase {
     int expectedExit;
 };
 
+// Printed as its name, so the test's description is the same in every build.
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HarnessInputTest : public HarnessTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(HarnessInputTest, RealInputReachesTheWindowAndTheExitCodeComesBack)

@@ -239,6 +239,12 @@ struct DragCase {
     bool late = false;  // the game reads the press only after the pointer has moved on
 };
 
+// Each case prints as its name, so a test's description is the same in every build.
+void PrintTo(const DragCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TavloDragTest : public TavloTest, public ::testing::WithParamInterface<DragCase> {};
 
 // A drag that must not move the window is followed by one on the bare skin that must, from where
@@ -282,6 +288,11 @@ struct RestoreCase {
     bool (XdoTool::*restore)(Window) const;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TavloRestoreTest : public TavloTest, public ::testing::WithParamInterface<RestoreCase> {};
 
 TEST_P(TavloRestoreTest, MinimiseAndRestoreKeepPlaceAndShape)
@@ -315,6 +326,11 @@ struct CloseCase {
     Spot click;          // where to click; the key below when not in the window
     const char* key;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TavloCloseTest : public TavloTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -372,6 +388,11 @@ struct ScoreCase {
     const char* name;
     const char* contents;  // nullptr: no score file at all
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TavloScoreFileTest : public TavloTest, public ::testing::WithParamInterface<ScoreCase> {};
 
