@@ -75,7 +75,9 @@ TEST(WindowUsage, AWaitingPlayReturnsOnceItsClipHasStopped)
     device.setWindowActive(true);
     const auto start = std::chrono::steady_clock::now();
     clips.PlayClip(ClipClick, true);
-    // The click lasts 160.5 ms; the wait checks every 10 ms.
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    // The click lasts 160.5 ms (7078 frames) and the wait checks every 10 ms. The null output mixes
+    // a period of 1024 frames at a time, so the click's seventh and last period is mixed six periods
+    // (139.3 ms) after its first, which may come at once: it has stopped no sooner than that.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::microseconds(139300));
     EXPECT_FALSE(device.lastInstanceSounding(ClipClick));
 }
