@@ -120,6 +120,16 @@ void AudioOut::StartPlayback()
 
 const OpenAlFunctions& AudioOut::al() const { return device_.al(); }
 
+void AudioOut::stopPlayback()
+{
+    std::unique_lock lock(mutex_);
+    if (!busy_) return;
+    stop_ = true;
+    if (source_ != 0) al().alSourceStop(source_);
+    wake_.notify_all();
+    wake_.wait(lock, [this] { return !busy_; });
+}
+
 bool AudioOut::busy() const
 {
     std::lock_guard lock(mutex_);
@@ -194,14 +204,14 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         {
             std::unique_lock lock(mutex_);
             const auto ready = [&] {
-                return quit_ || playedPending_ > 0 || (!ended && !free.empty()) ||
+                return quit_ || stop_ || playedPending_ > 0 || (!ended && !free.empty()) ||
                        (ended && inFlight_ <= 0);
             };
             if (notified_)
                 wake_.wait(lock, ready);
             else
                 wake_.wait_for(lock, PollPeriod, ready);
-            if (quit_ || (ended && inFlight_ <= 0)) break;
+            if (quit_ || stop_ || (ended && inFlight_ <= 0)) break;
             played = playedPending_;
             playedPending_ = 0;
         }
@@ -241,7 +251,7 @@ void AudioOut::stream(ALuint source, ALsizei rate)
         ++inFlight_;
         al().alSourceQueueBuffers(source, 1, &b);
         // Starts once the queue is full (or the samples ended), and again after a stall ran it dry.
-        if (!quit_ && (free.empty() || ended)) {
+        if (!quit_ && !stop_ && (free.empty() || ended)) {
             ALint state = AL_STOPPED;
             al().alGetSourcei(source, AL_SOURCE_STATE, &state);
             if (state != AL_PLAYING) al().alSourcePlay(source);
@@ -263,8 +273,12 @@ void AudioOut::finish()
     al().alDeleteBuffers(QueuedBlocks, buffers_);
     input_->close();
     al().alcSetThreadContext(nullptr);
-    std::lock_guard lock(mutex_);
-    inFlight_ = 0;
-    playedPending_ = 0;
-    busy_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        inFlight_ = 0;
+        playedPending_ = 0;
+        stop_ = false;
+        busy_ = false;
+    }
+    wake_.notify_all();  // a stop waits for this
 }

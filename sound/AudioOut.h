@@ -31,6 +31,9 @@ public:
     // Prepares on the caller's thread and returns at once; "Component is buisy" when busy,
     // "Input is not assigned" without an input. Nothing else that goes wrong is reported.
     void StartPlayback();
+    // Stops at once without playing what is queued, closes the input and goes idle: nothing is
+    // decoded any more and the playback thread sleeps. Returns once it is idle; nothing when idle.
+    void stopPlayback();
 
     // From a successful start until the samples end for good or playback fails.
     bool busy() const;
@@ -47,6 +50,7 @@ private:
     std::condition_variable wake_;
     bool busy_ = false;
     bool quit_ = false;
+    bool stop_ = false;  // asked by stopPlayback, until the thread is idle
     int inFlight_ = 0;
     int playedPending_ = 0;  // reported played, not yet taken back by the playback thread
     long played_ = 0;

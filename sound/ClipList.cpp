@@ -25,9 +25,15 @@ void ClipList::load()
     for (std::size_t i = 0; i < waves_.size(); ++i) buffers_[i] = device_.makeBuffer(waves_[i]);
 }
 
+void ClipList::setOn(bool on)
+{
+    on_ = on;
+    if (!on) device_.stopAll();
+}
+
 void ClipList::PlayClip(int index, bool wait)
 {
-    if (index < 0 || std::size_t(index) >= items_.size()) return;
+    if (!on_ || index < 0 || std::size_t(index) >= items_.size()) return;
     const ALuint buffer = buffers_[std::size_t(index)];
     if (buffer == 0 || !device_.isOpen()) return;
     const SoundClip& clip = items_[std::size_t(index)];

@@ -19,8 +19,14 @@ public:
     ClipList& operator=(const ClipList&) = delete;
 
     // Starts a new instance of clip `index` and returns at once (with wait, once it has stopped).
-    // Nothing happens while the device is closed, for a clip the output refused, or a bad index.
+    // Nothing happens while the device is closed, while the effects are off, for a clip the output
+    // refused, or a bad index.
     void PlayClip(int index, bool wait) override;
+
+    // The player's switch, on at first. Off: the sounding effects stop and every request plays
+    // nothing until it is on again.
+    void setOn(bool on);
+    bool isOn() const { return on_; }
 
     // Once the device is open: hands each clip with samples to the output, in order.
     void load();
@@ -32,4 +38,5 @@ private:
     std::vector<SoundClip> items_;
     std::vector<WaveData> waves_;
     std::vector<ALuint> buffers_;  // 0: not handed to the output, or refused by it
+    bool on_ = true;
 };

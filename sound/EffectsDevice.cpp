@@ -125,6 +125,11 @@ void EffectsDevice::setWindowActive(bool active)
     if (context_ != nullptr) post(Request{Request::SetActive, 0, 0, false, 0, active});
 }
 
+void EffectsDevice::stopAll()
+{
+    if (context_ != nullptr) post(Request{Request::StopAll, 0, 0, false, 0, false});
+}
+
 void EffectsDevice::play(ALuint buffer, int clip, bool looped, int limit)
 {
     if (context_ != nullptr && buffer != 0)
@@ -195,6 +200,10 @@ void EffectsDevice::carryOut(const Request& r)
     if (r.kind == Request::SetActive) {
         active_ = r.active;
         for (ALuint s : sources_) al_->alSourcef(s, AL_GAIN, gain());
+        return;
+    }
+    if (r.kind == Request::StopAll) {
+        for (ALuint s : sources_) al_->alSourceStop(s);
         return;
     }
     ALuint source = 0;

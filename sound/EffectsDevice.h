@@ -52,6 +52,8 @@ public:
 
     // Effects are heard only while the game window is the active window; the tune is not touched.
     void setWindowActive(bool active);
+    // Stops every sounding effect, on the starter thread; returns at once.
+    void stopAll();
 
     // For the clip list: a clip's samples handed to the output (0 when refused).
     ALuint makeBuffer(const WaveData& wave);
@@ -74,7 +76,7 @@ public:
 
 private:
     struct Request {
-        enum Kind { Play, SetActive } kind;
+        enum Kind { Play, SetActive, StopAll } kind;
         ALuint buffer;
         int clip;
         bool looped;

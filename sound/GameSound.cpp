@@ -22,7 +22,19 @@ GameSound::~GameSound() { closeMusic(); }
 
 void GameSound::startMusic()
 {
-    if (output_) output_->StartPlayback();
+    musicStarted_ = true;
+    if (output_ && musicOn_) output_->StartPlayback();
+}
+
+void GameSound::setMusicOn(bool on)
+{
+    if (on == musicOn_) return;
+    musicOn_ = on;
+    if (!output_) return;
+    if (!on)
+        output_->stopPlayback();
+    else if (musicStarted_)
+        output_->StartPlayback();
 }
 
 void GameSound::closeMusic() { output_.reset(); }

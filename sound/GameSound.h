@@ -42,10 +42,20 @@ public:
     // None once closed.
     AudioOut* musicOutput() { return output_.get(); }
 
-    // The window's first activation: the tune starts. Fails as StartPlayback does.
+    // The window's first activation: the tune starts, unless the music is off. Fails as
+    // StartPlayback does.
     void startMusic();
     // The window's close: the music output is destroyed, the tune stops at once. Again: nothing.
     void closeMusic();
+
+    // The player's switches, both on at first; they change only what is heard, never what is built.
+    // Music off: the tune stops at once, nothing is decoded and its thread sleeps. On again: once
+    // the window has started the tune, it starts again from its beginning.
+    void setMusicOn(bool on);
+    bool musicOn() const { return musicOn_; }
+    // Effects off: the sounding effects stop and PlayClip plays nothing until they are on again.
+    void setEffectsOn(bool on) { clips_.setOn(on); }
+    bool effectsOn() const { return clips_.isOn(); }
 
 private:
     VorbisLibrary vorbis_;
@@ -53,4 +63,6 @@ private:
     EffectsDevice device_;
     std::unique_ptr<AudioOut> output_;
     ClipList clips_;
+    bool musicOn_ = true;
+    bool musicStarted_ = false;  // the window has asked for the tune
 };

@@ -199,6 +199,9 @@ void TForm1::buildComponents()
     for (const char* name : {"click", "win", "click2"})
         sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
     sound_ = std::make_unique<GameSound>(std::move(sound));
+    // Built whatever the switches say, so its start-up failures stay the same.
+    sound_->setMusicOn(heard_.music);
+    sound_->setEffectsOn(heard_.effects);
 
     round_ = std::make_unique<Round>(zvuky(), timers_, clock_, "data/data.iso");
 }
@@ -284,8 +287,7 @@ ClipList& TForm1::zvuky()
 void TForm1::FormActivate()
 {
     // A close before the first activation leaves no tune to start.
-    if (heard_.music)
-        sound_->startMusic();
+    sound_->startMusic();
 }
 
 // The music output goes first; a second close finds nothing to destroy.
@@ -344,7 +346,7 @@ bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        DXSound1().setWindowActive(heard_.effects);
+        DXSound1().setWindowActive(true);
         // Once per run: restoring, coming back from another application or from a box is not
         // a first activation.
         if (!activated_) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/syscall.h>
 
 #include "AudioOut.h"
 #include "LoopbackOutput.h"
@@ -77,6 +81,42 @@ protected:
         ASSERT_EQ(music->blocksInFlight(), blocks);
     }
 
+    // Where `heard` first differs from `want`: want's size when it holds all of `want`.
+    static std::size_t firstDifference(const std::vector<std::int16_t>& heard,
+                                       const std::vector<std::int16_t>& want)
+    {
+        std::size_t i = 0;
+        while (i < want.size() && i < heard.size() && heard[i] == want[i]) ++i;
+        return i;
+    }
+
+    // Once the playback thread sleeps on its wake-up (blocked in a futex wait), how often it has
+    // been woken so far (its voluntary context switches); -1 when it does not come to sleep.
+    static long musicThreadWakeUpsOnceAsleep()
+    {
+        std::filesystem::path task;
+        for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(t.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name == "tavlo-music") task = t.path();
+        }
+        if (task.empty()) return -1;
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        for (;;) {
+            long call = -1;
+            std::ifstream(task / "syscall") >> call;
+            if (call == SYS_futex) break;
+            if (std::chrono::steady_clock::now() > until) return -1;
+            std::this_thread::sleep_for(1ms);
+        }
+        std::ifstream status(task / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                return std::stol(line.substr(line.find(':') + 1));
+        return -1;
+    }
+
     // The stream scaled to the music's level, repeated as often as needed to cover `samples`.
     std::vector<std::int16_t> looped(const std::string& file, std::size_t samples)
     {
@@ -98,10 +138,8 @@ TEST_F(Music, TuneReachesTheOutputAtTwoHundredOver255AndRestartsAtItsEnd)
     EXPECT_TRUE(music->busy());
     const auto want = looped(input.FileName, out.heard.size());
     ASSERT_EQ(out.heard.size(), want.size());
-    std::size_t firstDifference = 0;
-    while (firstDifference < want.size() && out.heard[firstDifference] == want[firstDifference])
-        ++firstDifference;
-    EXPECT_EQ(firstDifference, want.size()) << "first difference at sample " << firstDifference;
+    const std::size_t first = firstDifference(out.heard, want);
+    EXPECT_EQ(first, want.size()) << "first difference at sample " << first;
 }
 
 TEST_F(Music, MonoTuneReachesBothChannelsAtTwoHundredOver255)
@@ -110,12 +148,38 @@ TEST_F(Music, MonoTuneReachesBothChannelsAtTwoHundredOver255)
     startAndWaitForTheQueue();
     play(2 * 44100 + 5000, 8192 / 2);  // a block of mono samples lasts twice as many frames
     EXPECT_TRUE(music->busy());
-    const auto want = looped(input.FileName, out.heard.size() / 2);
-    std::size_t firstDifference = 0;
-    while (firstDifference < want.size() && out.heard[2 * firstDifference] == want[firstDifference] &&
-           out.heard[2 * firstDifference + 1] == want[firstDifference])
-        ++firstDifference;
-    EXPECT_EQ(firstDifference, want.size()) << "first difference at frame " << firstDifference;
+    const auto mono = looped(input.FileName, out.heard.size() / 2);
+    std::vector<std::int16_t> want;
+    for (const std::int16_t sample : mono) want.insert(want.end(), {sample, sample});
+    const std::size_t first = firstDifference(out.heard, want);
+    EXPECT_EQ(first, want.size()) << "first difference at sample " << first;
+}
+
+TEST_F(Music, StopSilencesAtOnceDecodesNothingAndAStartAfterItPlaysFromTheBeginning)
+{
+    input.FileName = stream("tune.ogg", 2, 44100, 1.0);
+    startAndWaitForTheQueue();
+    play(20 * 1024);
+    music->stopPlayback();
+    EXPECT_FALSE(music->busy());
+    EXPECT_FALSE(input.isOpen());
+    EXPECT_EQ(music->blocksInFlight(), 0);
+    // Nothing that was queued is heard, and the playback thread sleeps until it is started again.
+    const long switches = musicThreadWakeUpsOnceAsleep();
+    ASSERT_GE(switches, 0);
+    const std::size_t stopped = out.heard.size();
+    play(30 * 1024);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(silent(out.heard, stopped));
+    EXPECT_EQ(musicThreadWakeUpsOnceAsleep(), switches);
+    EXPECT_NO_THROW(music->stopPlayback());  // when idle: nothing
+
+    out.heard.clear();
+    startAndWaitForTheQueue();
+    play(2 * 44100);
+    const auto want = looped(input.FileName, out.heard.size());
+    const std::size_t first = firstDifference(out.heard, want);
+    EXPECT_EQ(first, want.size()) << "first difference at sample " << first;
 }
 
 TEST_F(Music, EffectsMutedWhileInactiveLeaveTheTuneUnchangedAndAddToItWhenActive)
