@@ -40,7 +40,10 @@ void Round::newGame()
 
 void Round::readBestScore()
 {
-    scoreLines_ = ScoreFile(scoreFilePath_).load();
+    ScoreFile::Contents contents = ScoreFile(scoreFilePath_).read();
+    scoreLines_ = std::move(contents.lines);
+    if (!contents.whole)
+        throw std::runtime_error("Unable to insert a line");
     if (scoreLines_.empty())
         throw std::runtime_error("List index out of bounds (0)");
     state_.BestScore = ScoreFile::toInteger(scoreLines_[0]);
@@ -168,7 +171,13 @@ void Round::finishVictory()
             scoreLines_[0] = best;
         // A failed save leaves the watch on: its next tick finds the victory again, with the
         // count now equal to the best, and finishes it without saving.
-        ScoreFile(scoreFilePath_).save(scoreLines_);
+        ScoreFile::Saved saved = ScoreFile(scoreFilePath_).saveBest(scoreLines_);
+        scoreLines_ = std::move(saved.lines);
+        if (!saved.written) {
+            // Another copy of the game, or a hand, put an equal or better record there meanwhile.
+            state_.BestScore = ScoreFile::toInteger(scoreLines_[0]);
+            bestText_ = std::to_string(state_.BestScore);
+        }
     }
     clips_.PlayClip(ClipWin, false);
     timers_.setEnabled(TimerId::Watch, false);

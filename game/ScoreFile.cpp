@@ -1,10 +1,14 @@
-// Reading, converting and atomically rewriting the score file.
+// Reading, converting and atomically rewriting the score file under the folder's lock.
 #include "ScoreFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <climits>
+#include <dirent.h>
+#include <optional>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +31,11 @@ namespace {
 
 [[noreturn]] void notAnInteger(const std::string& line)
 {
-    throw std::runtime_error("'" + line + "' is not a valid integer value");
+    // A line of any length would make a box of any width; the start tells what is wrong.
+    const std::string quoted = line.size() <= ScoreFile::QuotedLineLimit
+                                   ? line
+                                   : line.substr(0, ScoreFile::QuotedLineLimit) + "...";
+    throw std::runtime_error("'" + quoted + "' is not a valid integer value");
 }
 
 class FileDescriptor {
@@ -70,19 +78,39 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-// Creates a new file beside `path` that no one else holds; its name is returned in `name`.
-int createTemporary(const std::string& path, std::string& name)
+// The file a chain of symbolic links ends at (the path itself when it is no link), so a save
+// replaces that file and the links stay. A loop is left to fail where the file is opened.
+std::string followLinks(std::string path)
 {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-"
-            + std::to_string(attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0)
+            return path;
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
     }
-    return -1;
+    return path;
 }
+
+// A lock on the folder that holds the file, for as long as it lives. A folder that cannot be
+// opened for reading is not locked; the file's own open then reports what is wrong.
+class FolderLock {
+public:
+    FolderLock(const std::string& file, int operation)
+        : folder_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (folder_.get() >= 0)
+            while (::flock(folder_.get(), operation) != 0 && errno == EINTR) {
+            }
+    }
+
+private:
+    FileDescriptor folder_;  // closing it releases the lock
+};
 
 bool writeWhole(int fd, std::string_view text)
 {
@@ -97,23 +125,56 @@ bool writeWhole(int fd, std::string_view text)
     return true;
 }
 
+// Temporary files of earlier saves that were killed before their rename, named `<file>.tmp-...`.
+void removeStaleTemporaries(const std::string& file)
+{
+    const std::string folder = folderOf(file);
+    const std::string stem = file.substr(file.rfind('/') + 1) + ".tmp-";
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::string_view(entry->d_name).substr(0, stem.size()) == stem)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 }  // namespace
 
 ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
 
+ScoreFile::Contents ScoreFile::read() const
+{
+    const std::string file = followLinks(path_);
+    const FolderLock lock(file, LOCK_SH);
+    return readUnlocked(file);
+}
+
 std::vector<std::string> ScoreFile::load() const
 {
+    Contents contents = read();
+    if (!contents.whole)
+        throw std::runtime_error("Unable to insert a line");
+    return std::move(contents.lines);
+}
+
+ScoreFile::Contents ScoreFile::readUnlocked(const std::string& file) const
+{
     // O_NONBLOCK keeps a FIFO put in the file's place from hanging the game.
-    FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || S_ISDIR(info.st_mode))
         cannotOpen(path_);
 
     // The size the file has now, read in one piece; a file that shrinks meanwhile gives less.
-    std::string bytes(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+    const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    Contents contents;
+    contents.whole = size <= SizeLimit;
+    std::string bytes(std::min(size, SizeLimit), '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        const ssize_t n = ::read(in.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -123,10 +184,48 @@ std::vector<std::string> ScoreFile::load() const
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
-    return splitLines(bytes);
+    contents.lines = splitLines(bytes);
+    // A line the limit cuts short was never read whole.
+    const bool cutInLine = !bytes.empty() && bytes.find('\0') == std::string::npos && bytes.back() != '\r'
+                           && bytes.back() != '\n';
+    if (!contents.whole && cutInLine && !contents.lines.empty())
+        contents.lines.pop_back();
+    return contents;
 }
 
 void ScoreFile::save(const std::vector<std::string>& lines) const
+{
+    const std::string file = followLinks(path_);
+    const FolderLock lock(file, LOCK_EX);
+    writeUnlocked(file, lines);
+}
+
+ScoreFile::Saved ScoreFile::saveBest(const std::vector<std::string>& lines) const
+{
+    const std::string file = followLinks(path_);
+    // Held from the read to the write, so no other copy's better score comes in between.
+    const FolderLock lock(file, LOCK_EX);
+    std::optional<Contents> now;
+    std::optional<std::int32_t> record;
+    try {
+        now = readUnlocked(file);
+        if (now->whole && !now->lines.empty())
+            record = toInteger(now->lines[0]);
+    } catch (const std::runtime_error&) {
+        // Missing, unreadable, or no valid line 1: the save goes as if nothing were there.
+    }
+    if (!record) {
+        writeUnlocked(file, lines);
+        return {lines, true};
+    }
+    if (toInteger(lines.at(0)) >= *record)
+        return {now->lines, false};
+    now->lines[0] = lines[0];
+    writeUnlocked(file, now->lines);
+    return {now->lines, true};
+}
+
+void ScoreFile::writeUnlocked(const std::string& file, const std::vector<std::string>& lines) const
 {
     const std::string text = joinLines(lines);
 
@@ -135,7 +234,7 @@ void ScoreFile::save(const std::vector<std::string>& lines) const
     mode_t mode = 0;
     bool exists = false;
     {
-        FileDescriptor target(::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        FileDescriptor target(::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (target.get() >= 0) {
             struct stat info {};
             if (::fstat(target.get(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -147,10 +246,24 @@ void ScoreFile::save(const std::vector<std::string>& lines) const
         }
     }
 
-    std::string temporary;
-    FileDescriptor file(createTemporary(path_, temporary));
-    if (file.get() < 0)
-        cannotCreate(path_);
+    // Under the lock one name serves every save: a save killed before its rename leaves it for
+    // the next one to reuse, never a growing heap of files.
+    removeStaleTemporaries(file);
+    const std::string temporary = file + ".tmp";
+    ::unlink(temporary.c_str());
+    FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.get() < 0) {
+        // A folder that takes no new file (a shared score file in a folder of someone else's):
+        // the file is rewritten in place.
+        if (!exists || (errno != EACCES && errno != EPERM))
+            cannotCreate(path_);
+        FileDescriptor target(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        if (target.get() < 0)
+            cannotCreate(path_);
+        if (!writeWhole(target.get(), text) || ::fsync(target.get()) != 0 || !target.close())
+            streamWriteError();
+        return;
+    }
     bool complete = false;
     struct RemoveUnlessComplete {
         const std::string& name;
@@ -162,16 +275,16 @@ void ScoreFile::save(const std::vector<std::string>& lines) const
         }
     } removeUnlessComplete{temporary, complete};
 
-    if (exists && ::fchmod(file.get(), mode) != 0)
+    if (exists && ::fchmod(out.get(), mode) != 0)
         cannotCreate(path_);
-    if (!writeWhole(file.get(), text) || ::fsync(file.get()) != 0 || !file.close())
+    if (!writeWhole(out.get(), text) || ::fsync(out.get()) != 0 || !out.close())
         streamWriteError();
-    if (::rename(temporary.c_str(), path_.c_str()) != 0)
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
         cannotCreate(path_);
     complete = true;
 
     // Makes the rename itself durable; the new content is already in place if this fails.
-    FileDescriptor folder(::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
 }

@@ -1,6 +1,12 @@
 // The score file: a text file of lines whose first line is the best score. Every failure is a
 // std::runtime_error carrying the exact message, with the path as the caller named it.
+//
+// Copies of the game may share the file. Every read holds a shared lock, and every save an
+// exclusive one, on the folder that holds the file (a file's replacement cannot swap a folder
+// away), from before it reads until it has written. A symbolic link is followed: the file it
+// names is read and replaced, and the link stays.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,17 +14,41 @@
 
 class ScoreFile {
 public:
+    // Far above any real score file: a larger file is not read at all.
+    static constexpr std::size_t SizeLimit = 1 << 20;
+    // Longer first lines are quoted shortened in the not-an-integer message.
+    static constexpr std::size_t QuotedLineLimit = 300;
+
     explicit ScoreFile(std::string path);
 
-    // All lines of the file. "Cannot open file %s" when it is missing, a folder, or unreadable.
+    // The file's lines, and whether they are all of them: a file beyond SizeLimit gives the
+    // lines within the limit's first bytes that end there.
+    struct Contents {
+        std::vector<std::string> lines;
+        bool whole = true;
+    };
+    // "Cannot open file %s" when the file is missing, a folder, or unreadable.
+    Contents read() const;
+    // All lines of the file; "Unable to insert a line" when it is beyond SizeLimit.
     std::vector<std::string> load() const;
 
     // Replaces the whole file with `lines`, each followed by CR LF. The text goes to a temporary
     // file beside it, which is renamed over the file only once it is complete and on disk, so a
-    // failure leaves the former content as it was. "Cannot create file %s" when the folder is
-    // missing or the file (or its folder) cannot be written; "Stream write error" when the text
-    // cannot be written whole.
+    // failure leaves the former content as it was; where the folder takes no new file but the
+    // file itself is writable, the file is rewritten in place. "Cannot create file %s" when the
+    // folder is missing or the file cannot be written; "Stream write error" when the text cannot
+    // be written whole.
     void save(const std::vector<std::string>& lines) const;
+
+    // A new best score: `lines` with line 1 the new best. Saves only when the file's valid line
+    // 1 of this moment is a worse score, then with the file's own later lines; saves `lines`
+    // as they are when the file is missing, empty, beyond the limit or has no valid line 1; and
+    // leaves the file untouched when it holds an equal or better score. Fails as save() does.
+    struct Saved {
+        std::vector<std::string> lines;  // what the file holds afterwards
+        bool written = false;            // false: the file's own record stands
+    };
+    Saved saveBest(const std::vector<std::string>& lines) const;
 
     // Splits bytes into lines: a line ends at CR, LF or CR LF (LF CR is two breaks), a NUL ends
     // the text, and a break at the very end adds no empty line.
@@ -29,9 +59,13 @@ public:
 
     // Leading spaces, then decimal with an optional sign in the 32-bit range, or hexadecimal after
     // "$", "x", "X", "0x" or "0X" up to FFFFFFFF (the upper half being the negative numbers),
-    // with nothing after the digits. Otherwise "'%s' is not a valid integer value".
+    // with nothing after the digits. Otherwise "'%s' is not a valid integer value", the line
+    // quoted whole up to QuotedLineLimit characters, shortened with "..." beyond.
     static std::int32_t toInteger(const std::string& line);
 
 private:
+    Contents readUnlocked(const std::string& file) const;
+    void writeUnlocked(const std::string& file, const std::vector<std::string>& lines) const;
+
     std::string path_;
 };

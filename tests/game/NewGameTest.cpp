@@ -6,6 +6,7 @@
 
 #include "RoundRig.h"
 #include "RoundTestSeeds.h"
+#include "ScoreFile.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -71,6 +72,10 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
          "List index out of bounds (0)", true, {}},
         {"not an integer", [](ScratchFolder& f) { f.writeScore("abc\r\nmore"); },
          "'abc' is not a valid integer value", true, {"abc", "more"}},
+        {"beyond the size limit", [](ScratchFolder& f) { f.writeScore("77\r\nmore\r\n"); std::filesystem::resize_file(f.scorePath(), 1 << 30); },
+         "Unable to insert a line", true, {"77", "more"}},
+        {"a long line, not an integer", [](ScratchFolder& f) { f.writeScore(std::string(500000, 'x') + "\r\n"); },
+         "'" + std::string(ScoreFile::QuotedLineLimit, 'x') + "...' is not a valid integer value", true, {std::string(500000, 'x')}},
     };
     for (const State& state : states) {
         for (const Failure& failure : failures) {

@@ -1,10 +1,16 @@
 // The score file: line splitting, integer conversion, reading, and the all-or-nothing save.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ForkedRun.h"
 #include "ScoreFile.h"
@@ -135,7 +141,10 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
     const Case cases[] = {
         {"read-only file", [](const ScratchFolder& f) { fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
          asOrdinaryUser(), "Cannot create file %s"},
-        {"read-only folder", [](const ScratchFolder& f) { fs::permissions(f.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); },
+        {"read-only folder and file", [](const ScratchFolder& f) {
+             fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             fs::permissions(f.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+         },
          asOrdinaryUser(), "Cannot create file %s"},
         {"write cut short", [](const ScratchFolder&) {}, withFileSizeLimit(100), "Stream write error"},
         {"no byte written", [](const ScratchFolder&) {}, withFileSizeLimit(0), "Stream write error"},
@@ -173,4 +182,249 @@ TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
     EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).save({"1"}); }), "Cannot create file " + folder.scorePath());
     EXPECT_TRUE(fs::is_directory(folder.scorePath()));
     EXPECT_EQ(folder.dataEntries(), 1);
+}
+
+TEST(ScoreFile, AFolderThatTakesNoNewFileHasAWritableFileRewrittenInPlace)
+{
+    ScratchFolder folder;
+    folder.writeScore("25\r\nshared\r\n");
+    fs::permissions(folder.scorePath(), fs::perms::all);
+    fs::permissions(folder.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.scorePath().c_str(), &before), 0);
+    EXPECT_EQ(runInChild(asOrdinaryUser(), [&] {
+                  const ScoreFile::Saved saved = ScoreFile(folder.scorePath()).saveBest({"7", "mine"});
+                  return saved.written ? std::string("written") : std::string("kept");
+              }),
+              "written");
+    EXPECT_EQ(folder.readScore(), "7\r\nshared\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.scorePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, rewritten";
+    EXPECT_EQ(folder.dataEntries(), 1);
+}
+
+TEST(ScoreFile, SaveBestWritesOnlyOverAWorseRecordKeepingTheFilesOwnLaterLines)
+{
+    const std::vector<std::string> lines = {"50", "mine"};
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // none: missing
+        bool written;
+        std::vector<std::string> after;  // the file's lines and the ones returned
+    };
+    const Case cases[] = {
+        {"worse record", "100\r\ntheirs\n\nlast", true, {"50", "theirs", "", "last"}},
+        {"worse record in hexadecimal", "  $64", true, {"50"}},
+        {"better record", "19\r\ntheirs\r\n", false, {"19", "theirs"}},
+        {"equal record", "50\ntheirs", false, {"50", "theirs"}},
+        {"a record of 0", "0", false, {"0"}},
+        {"missing file", std::nullopt, true, lines},
+        {"empty file", "", true, lines},
+        {"NUL first", std::string("\0" "12", 3), true, lines},
+        {"invalid line 1", "abc\r\ntheirs\r\n", true, lines},
+        {"beyond the size limit", std::string(ScoreFile::SizeLimit, '1') + "\r\n", true, lines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        if (c.file)
+            folder.writeScore(*c.file);
+        const ScoreFile::Saved saved = ScoreFile(folder.scorePath()).saveBest(lines);
+        EXPECT_EQ(saved.written, c.written);
+        EXPECT_EQ(saved.lines, c.after);
+        if (c.written)
+            EXPECT_EQ(folder.readScore(), ScoreFile::joinLines(c.after));
+        else
+            EXPECT_EQ(folder.readScore(), *c.file) << "untouched, byte for byte";
+        EXPECT_EQ(folder.dataEntries(), 1);
+    }
+}
+
+namespace {
+
+// Starts `body` in a child process of its own; its exit code is what it returns.
+pid_t startProcess(const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body());
+    return pid;
+}
+
+// Whether the process has ended; its exit code then goes to `code` (-1 for a crash).
+bool ended(pid_t pid, int& code)
+{
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid)
+        return false;
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+}  // namespace
+
+// Two copies of the game saving their records at once, over and over, each a little better than
+// its last: the file only ever gets better, every read finds a whole file, and the best of all
+// is what stays.
+TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFile)
+{
+    ScratchFolder folder;
+    folder.writeScore("100000\r\nstart\r\n");
+    constexpr int Saves = 150;
+    const auto saver = [&folder](int first, const std::string& name) {
+        return [&folder, first, name] {
+            try {
+                const ScoreFile file(folder.scorePath());
+                for (int i = 0; i < Saves; ++i)
+                    file.saveBest({std::to_string(first - 2 * i), name});
+                return 0;
+            } catch (const std::exception&) {
+                return 1;
+            }
+        };
+    };
+    const pid_t a = startProcess(saver(99999, "copy A"));
+    const pid_t b = startProcess(saver(99998, "copy B"));
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+
+    const ScoreFile file(folder.scorePath());
+    std::int32_t last = 100000;
+    int reads = 0;
+    int codeA = -2, codeB = -2;
+    bool endedA = false, endedB = false;
+    while (!endedA || !endedB) {
+        endedA = endedA || ended(a, codeA);
+        endedB = endedB || ended(b, codeB);
+        const std::vector<std::string> lines = file.load();
+        ASSERT_EQ(lines.size(), 2u) << "read " << reads;
+        const std::int32_t record = ScoreFile::toInteger(lines[0]);
+        ASSERT_LE(record, last) << "the record got worse at read " << reads;
+        ASSERT_TRUE(lines[1] == "start" || lines[1] == "copy A" || lines[1] == "copy B") << lines[1];
+        last = record;
+        ++reads;
+    }
+    EXPECT_EQ(codeA, 0);
+    EXPECT_EQ(codeB, 0);
+    EXPECT_GT(reads, 2) << "the reads ran while the copies saved";
+    EXPECT_EQ(folder.readScore(), std::to_string(99998 - 2 * (Saves - 1)) + "\r\nstart\r\n")
+        << "the best of all, with the file's own later line";
+    EXPECT_EQ(folder.dataEntries(), 1);
+}
+
+TEST(ScoreFile, AFileBeyondTheSizeLimitIsNotReadButGivesTheLinesWithinIt)
+{
+    ScratchFolder folder;
+    struct Case {
+        const char* what;
+        std::string start;        // the first bytes; zeros follow up to `size`
+        std::uint64_t size;
+        bool whole;
+        std::vector<std::string> lines;
+    };
+    std::string manyLines;
+    for (std::size_t i = 0; manyLines.size() <= ScoreFile::SizeLimit; ++i)
+        manyLines += "100\r";
+    const Case cases[] = {
+        {"at the limit", std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n", ScoreFile::SizeLimit, true,
+         {std::string(ScoreFile::SizeLimit - 2, '7')}},
+        {"one byte beyond", std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n", ScoreFile::SizeLimit + 1, false,
+         {std::string(ScoreFile::SizeLimit - 2, '7')}},
+        {"many lines, one cut by the limit", manyLines, manyLines.size(), false,
+         std::vector<std::string>(ScoreFile::SizeLimit / 4, "100")},
+        {"a gigabyte", "100\r\nrest", std::uint64_t{1} << 30, false, {"100", "rest"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.writeScore(c.start);
+        fs::resize_file(folder.scorePath(), c.size);
+        const auto began = std::chrono::steady_clock::now();
+        const ScoreFile::Contents contents = ScoreFile(folder.scorePath()).read();
+        // Far beyond the few milliseconds a read takes; reading a gigabyte would take longer.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+        EXPECT_EQ(contents.whole, c.whole);
+        EXPECT_EQ(contents.lines, c.lines);
+        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).load(); }),
+                  c.whole ? "(no failure)" : "Unable to insert a line");
+    }
+}
+
+TEST(ScoreFile, ALongInvalidFirstLineIsQuotedShortenedWithAnEllipsis)
+{
+    const std::size_t limit = ScoreFile::QuotedLineLimit;
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(limit, 'x'), std::string(limit, 'x')},
+        {std::string(limit + 1, 'x'), std::string(limit, 'x') + "..."},
+        {"12" + std::string(10000000, ' '), "12" + std::string(limit - 2, ' ') + "..."},
+    };
+    for (const auto& [line, quoted] : cases) {
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(quoted)) << line.size() << " characters";
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "generous; it takes milliseconds";
+    }
+}
+
+TEST(ScoreFile, ASaveKilledAtAnyMomentLeavesNoTemporaryFileAfterTheNextSave)
+{
+    ScratchFolder folder;
+    folder.writeScore("100000\r\n");
+    // Left by an earlier build that named its temporary files after the process.
+    for (const char* stale : {"data.iso.tmp-4242-123456789-0", "data.iso.tmp-17-99-3"})
+        std::ofstream(folder.dataFolder() / stale) << "7\r\n";
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t saver = startProcess([&folder] {
+            const ScoreFile file(folder.scorePath());
+            for (int i = 99999;; --i)
+                file.saveBest({std::to_string(i)});
+            return 0;
+        });
+        ASSERT_GT(saver, 0);
+        usleep(static_cast<useconds_t>(2000 + 1500 * kill));
+        ::kill(saver, SIGKILL);
+        int code = 0;
+        while (!ended(saver, code)) {
+        }
+        const std::vector<std::string> lines = ScoreFile(folder.scorePath()).load();
+        ASSERT_EQ(lines.size(), 1u) << "a whole file after kill " << kill;
+        ScoreFile::toInteger(lines[0]);
+    }
+    ScoreFile(folder.scorePath()).saveBest({"1"});
+    EXPECT_EQ(folder.readScore(), "1\r\n");
+    EXPECT_EQ(folder.dataEntries(), 1) << "no temporary file left";
+}
+
+TEST(ScoreFile, ASymbolicLinkIsReadAndSavedThroughAndStaysALink)
+{
+    ScratchFolder folder;
+    fs::create_directory(folder.root() / "shared");
+    const fs::path real = folder.root() / "shared" / "scores.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> link;
+    };
+    const Case cases[] = {
+        {"relative link", [&] { fs::create_symlink("../shared/scores.txt", folder.scorePath()); }},
+        {"absolute link", [&] { fs::create_symlink(real, folder.scorePath()); }},
+        {"a link to a link", [&] {
+             fs::create_symlink(real, folder.dataFolder() / "middle");
+             fs::create_symlink("middle", folder.scorePath());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.scorePath());
+        fs::remove(folder.dataFolder() / "middle");
+        std::ofstream(real, std::ios::binary | std::ios::trunc) << "100\r\ntheirs\r\n";
+        c.link();
+        const ScoreFile file(folder.scorePath());
+        EXPECT_EQ(file.load(), (std::vector<std::string>{"100", "theirs"}));
+        EXPECT_TRUE(file.saveBest({"42", "mine"}).written);
+        EXPECT_TRUE(fs::is_symlink(folder.scorePath()));
+        EXPECT_EQ(folder.readScore(), "42\r\ntheirs\r\n") << "read through the link";
+        std::ifstream in(real, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "42\r\ntheirs\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator()), 1)
+            << "no temporary file beside the file";
+    }
 }

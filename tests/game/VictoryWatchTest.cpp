@@ -20,14 +20,20 @@ int playToTheWinningClick(RoundRig& rig, std::uint32_t seed)
 
 const std::uint32_t Seed = winnableSeed(homeArrangement(), 40000);
 
+// The moves that win the round of Seed, played in a folder of its own.
+int movesToWin()
+{
+    ScratchFolder folder;
+    folder.writeScore("1000");
+    RoundRig probe(folder.scorePath());
+    return playToTheWinningClick(probe, Seed);
+}
+
 }  // namespace
 
 TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
 {
-    ScratchFolder probeFolder;
-    probeFolder.writeScore("500");
-    RoundRig probe(probeFolder.scorePath());
-    const int moves = playToTheWinningClick(probe, Seed);
+    const int moves = movesToWin();
     ASSERT_GT(moves, 0);
     const std::string count = std::to_string(moves);
 
@@ -138,4 +144,58 @@ TEST(VictoryWatch, NoVictoryBeforeTheNinthColourNorFromALeftoverMatch)
 
     rig.newGameAt(Seed + 1);
     EXPECT_EQ(rig.round.state().SlotMatched, (std::array<bool, 10>{}));
+}
+
+// Copy A of the game read 1000 at its new game; meanwhile copy B, or a hand, changed the file.
+// A's victory saves only over a worse record, and otherwise takes the file's record as its own.
+TEST(VictoryWatch, AVictoryNeverMakesTheRecordInTheFileWorse)
+{
+    const int moves = movesToWin();
+    ASSERT_GT(moves, 1);
+    const std::string count = std::to_string(moves);
+    struct Case {
+        const char* what;
+        std::string fileMeanwhile;
+        std::string fileAfter;
+        std::string best;  // BestScore and Label3 afterwards
+        std::vector<std::string> skore;
+    };
+    const std::string better = std::to_string(moves - 1);
+    const Case cases[] = {
+        {"a better record", better + "\r\nB's line\r\n", better + "\r\nB's line\r\n", better, {better, "B's line"}},
+        {"an equal record", count + "\r\n", count + "\r\n", count, {count}},
+        {"a worse record", "999\r\nB's line\r\n", count + "\r\nB's line\r\n", "1000", {count, "B's line"}},
+        {"an invalid line 1", "abc\r\nB's line\r\n", count + "\r\nA's line\r\n", "1000", {count, "A's line"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        folder.writeScore("1000\r\nA's line\r\n");
+        RoundRig a(folder.scorePath());
+        ASSERT_EQ(playToTheWinningClick(a, Seed), moves);
+        folder.writeScore(c.fileMeanwhile);
+        a.timers.advanceBy(1);
+        ASSERT_TRUE(a.round.victoryShown());
+        EXPECT_EQ(folder.readScore(), c.fileAfter);
+        EXPECT_EQ(a.round.scoreLines(), c.skore);
+        const bool written = c.fileAfter != c.fileMeanwhile;
+        EXPECT_EQ(a.round.state().BestScore, written ? moves : std::stoi(c.best));
+        EXPECT_EQ(a.round.bestText(), c.best) << "the old best after a save, the file's record otherwise";
+        EXPECT_EQ(a.clips.count(ClipWin), 1);
+        EXPECT_FALSE(a.timerOn(TimerId::Watch));
+    }
+
+    // The two copies of the game: B wins first with the same count; A's equal count saves nothing.
+    ScratchFolder folder;
+    folder.writeScore("1000\r\n");
+    RoundRig a(folder.scorePath()), b(folder.scorePath());
+    ASSERT_EQ(playToTheWinningClick(a, Seed), moves);
+    ASSERT_EQ(playToTheWinningClick(b, Seed), moves);
+    b.timers.advanceBy(1);
+    EXPECT_EQ(folder.readScore(), count + "\r\n");
+    folder.writeScore(better + "\r\n");  // and a hand makes it better still
+    a.timers.advanceBy(1);
+    EXPECT_EQ(folder.readScore(), better + "\r\n");
+    EXPECT_EQ(a.round.state().BestScore, moves - 1);
+    EXPECT_EQ(a.round.bestText(), better);
 }
