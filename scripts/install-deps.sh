@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
-# The one list of Debian packages Tavlo needs to build, play and test. Installs only what is missing.
-# With --bench it also installs the peer game that the window benchmarks measure against.
+# The one list of Debian packages Tavlo needs, in groups. Installs only what is missing, quietly.
+#   install-deps.sh            building and playing the game
+#   install-deps.sh --test     and building and running every test
+#   install-deps.sh --bench    and the peer game the window benchmark measures against
+#   install-deps.sh --package  and making and checking the Debian package
+# Groups combine: install-deps.sh --test --package.
 set -euo pipefail
 
 packages=(
-  # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libopenal-dev libjpeg-dev
-  libogg-dev libvorbis-dev
-  libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1
+  # Headers only: the Ogg Vorbis libraries and OpenAL Soft are loaded at run time.
+  libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1
   fonts-liberation2 fonts-dejavu-core
-  # tests
-  googletest libgtest-dev
-  clang libclang-rt-14-dev
-  xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick sox
-  libx11-dev libxext-dev
 )
-if [ "${1:-}" = --bench ]; then
-  packages+=(gnome-taquin)
-fi
+test_packages=(
+  googletest libgtest-dev
+  libx11-dev libxext-dev xvfb openbox xdotool
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream
+)
+bench_packages=(gnome-taquin)
+package_packages=(dpkg-dev file lintian)
+
+for group in "$@"; do
+  case $group in
+    --test) packages+=("${test_packages[@]}") ;;
+    --bench) packages+=("${bench_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    *) echo "usage: install-deps.sh [--test] [--bench] [--package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,6 +43,12 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: missing packages: ${missing[*]} (run as root to install them)" >&2
   exit 1
 fi
+echo "install-deps: installing ${missing[*]}"
+# apt's chatter is shown only when something fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi

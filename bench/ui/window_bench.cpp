@@ -173,8 +173,11 @@ int main(int argc, char** argv)
     }
     const auto line = [](const char* label, const std::vector<double>& v) {
         std::string ms;
-        for (double t : v)
-            ms += " " + std::to_string(static_cast<int>(t * 1000 + 0.5));
+        // Appended in two steps: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + a temporary.
+        for (double t : v) {
+            ms += ' ';
+            ms += std::to_string(static_cast<int>(t * 1000 + 0.5));
+        }
         std::printf("  %-36s %.3f s  (ms:%s)\n", label, median(v), ms.c_str());
     };
     line(tavlo.label, ours);

@@ -98,7 +98,9 @@ XServer::XServer(bool withWindowManager)
              "-nolisten", "tcp"},
             {}, ChildProcess::environmentWith({}), {}, pipeFds[1]});
         close(pipeFds[1]);
-        name_ = ":" + readDisplayNumber(pipeFds[0]);
+        // Appended, not ":" + a temporary, on which GCC 12 at -O3 warns falsely (-Wrestrict).
+        name_ = ':';
+        name_ += readDisplayNumber(pipeFds[0]);
         close(pipeFds[0]);
     } catch (...) {
         close(pipeFds[0]);
