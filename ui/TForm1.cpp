@@ -36,6 +36,15 @@ std::vector<std::uint8_t> clipWave(const char* name)
     return {bytes.begin(), bytes.end()};
 }
 
+GameSound::Settings gameSound()
+{
+    GameSound::Settings sound;
+    sound.TuneFile = "data/tavl.ogg";
+    for (const char* name : {"click", "win", "click2"})
+        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
+    return sound;
+}
+
 QColor toQColor(Colour c)
 {
     return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
@@ -56,6 +65,12 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 TForm1::TForm1(const SoundSettings& sound)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), heard_(sound)
 {
+    // The sound is set up on a worker while the controls are built: loading its libraries, opening
+    // the output (whose context zero-fills a table of voices) and handing it the clips take about
+    // as long as the controls do. buildComponents waits for it.
+    soundSetUp_ = std::async(std::launch::async, [settings = gameSound()]() mutable {
+        return std::make_unique<GameSound>(std::move(settings));
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavlo.ico")));
@@ -194,11 +209,9 @@ void TForm1::buildComponents()
     connect(&timers_.timer2(), &QTimer::timeout, this, [this] { dispatch([this] { Timer2Timer(); }); });
     connect(&timers_.timer1(), &QTimer::timeout, this, [this] { dispatch([this] { Timer1Timer(); }); });
 
-    GameSound::Settings sound;
-    sound.TuneFile = "data/tavl.ogg";
-    for (const char* name : {"click", "win", "click2"})
-        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
-    sound_ = std::make_unique<GameSound>(std::move(sound));
+    // A failure of the sound's set-up leaves from here, after the controls, as if the sound had
+    // been built in this place.
+    sound_ = soundSetUp_.get();
     // Built whatever the switches say, so its start-up failures stay the same.
     sound_->setMusicOn(heard_.music);
     sound_->setEffectsOn(heard_.effects);

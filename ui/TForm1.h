@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,8 +94,10 @@ private:
     QListWidget* skore = nullptr;
     BevelPanel* Panel12 = nullptr;
 
-    // Components. The timers are off until FormCreate; the sound is built after the controls.
+    // Components. The timers are off until FormCreate; the sound is set up on a worker while the
+    // controls are built and taken over after them.
     QtTimerSwitch timers_;
+    std::future<std::unique_ptr<GameSound>> soundSetUp_;  // the sound, set up on a worker
     std::unique_ptr<GameSound> sound_;
     SystemClock clock_;
     std::unique_ptr<Round> round_;
