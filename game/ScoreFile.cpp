@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>

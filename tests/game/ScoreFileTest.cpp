@@ -382,9 +382,7 @@ TEST(ScoreFile, ASaveKilledAtAnyMomentLeavesNoTemporaryFileAfterTheNextSave)
         ASSERT_GT(saver, 0);
         usleep(static_cast<useconds_t>(2000 + 1500 * kill));
         ::kill(saver, SIGKILL);
-        int code = 0;
-        while (!ended(saver, code)) {
-        }
+        waitpid(saver, nullptr, 0);
         const std::vector<std::string> lines = ScoreFile(folder.scorePath()).load();
         ASSERT_EQ(lines.size(), 1u) << "a whole file after kill " << kill;
         ScoreFile::toInteger(lines[0]);
