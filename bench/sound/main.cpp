@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,12 +24,12 @@
 
 #include <unistd.h>
 
-#include "AudioOut.h"
+#include "ClickLatency.h"
 #include "ClipList.h"
 #include "EffectsDevice.h"
+#include "PlayingTune.h"
 #include "SoundFiles.h"
-#include "VorbisIn.h"
-#include "VorbisLibrary.h"
+#include "WaveOutput.h"
 
 namespace {
 
@@ -66,13 +66,6 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-ALCint64SOFT deviceClock(LPALCGETINTEGER64VSOFT getInteger64, ALCdevice* device)
-{
-    ALCint64SOFT clock = 0;
-    getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
-    return clock;
-}
-
 void printDurations(const char* what, std::vector<double> v, const char* unit, double goal)
 {
     std::sort(v.begin(), v.end());
@@ -100,15 +93,10 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const auto conf = std::filesystem::temp_directory_path() /
-                      ("tavlo-sound-bench-" + std::to_string(getpid()) + ".conf");
-    if (!defaultDevice) {
-        std::ofstream out(conf);
-        out << "[general]\ndrivers = wave\n";
-        if (period > 0) out << "period_size = " << period << "\nperiods = 2\n";
-        out << "[wave]\nfile = /dev/null\n";
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-    }
+    std::unique_ptr<WaveOutput> wave;
+    if (!defaultDevice)
+        wave = std::make_unique<WaveOutput>(
+            period > 0 ? "period_size = " + std::to_string(period) + "\nperiods = 2\n" : "");
 
     try {
         EffectsDevice device;  // the game's settings: 44100 Hz, 200 mixing periods a second
@@ -119,34 +107,14 @@ int main(int argc, char** argv)
         device.setWindowActive(true);
         ALCdevice* al = device.al().alcGetContextsDevice(device.context());
         std::printf("output: %s\n", device.al().alcGetString(al, ALC_ALL_DEVICES_SPECIFIER));
-        const auto getInteger64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
-            device.al().alcGetProcAddress(al, "alcGetInteger64vSOFT"));
 
         // The mixing period actually granted, from the device clock's steps.
-        std::vector<double> steps;
-        ALCint64SOFT last = deviceClock(getInteger64, al);
-        while (steps.size() < 20) {
-            const ALCint64SOFT now = deviceClock(getInteger64, al);
-            if (now != last) steps.push_back(double(now - last) * 1e-6);
-            last = now;
-        }
-        std::sort(steps.begin(), steps.end());
-        ALCint64SOFT latency[2] = {};
-        getInteger64(al, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, latency);
-        std::printf("mixing period %.2f ms; output's own latency %.2f ms\n",
-                    steps[steps.size() / 2], double(latency[1]) * 1e-6);
+        const double latency = ClickLatency::outputLatencyMs(device);
+        std::printf("mixing period %.2f ms; output's own latency %.2f ms\n", ClickLatency::mixingPeriodMs(device),
+                    latency);
 
         // The tune plays throughout, as in the game.
-        VorbisLibrary library;
-        VorbisIn input(library);
-        input.FileName = std::string(TAVLO_ASSETS) + "/data/tavl.ogg";
-        input.Loop = true;
-        AudioOut music(device);
-        music.Input = &input;
-        music.Volume = 200;
-        music.StartPlayback();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (!music.busy()) throw std::runtime_error("the tune did not start");
+        PlayingTune music(device, std::string(TAVLO_ASSETS) + "/data/tavl.ogg");
 
         // Requests as quick slides would make them, 5 ms apart, so up to 33 clicks overlap.
         std::vector<double> requests;
@@ -200,20 +168,9 @@ int main(int argc, char** argv)
         printDurations("  (waking a sleeping thread)", wakes, "us", 0);
 
         // From a request at a random moment until the mixer has produced the period that starts
-        // the clip: the first mixing pass that begins after the request returns includes it.
-        std::mt19937 random(12345);
-        std::vector<double> delays;
-        for (int i = 0; i < 300; ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 20000));
-            const auto t0 = Clock::now();
-            clips.PlayClip(ClipClick, false);
-            const ALCint64SOFT before = deviceClock(getInteger64, al);
-            while (deviceClock(getInteger64, al) == before) std::this_thread::yield();
-            delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count() +
-                             double(latency[1]) * 1e-6);
-        }
-        printDurations("request to first sample out", delays, "ms", 12);
-        std::printf("  (of which the output's own latency %.2f ms)\n", double(latency[1]) * 1e-6);
+        // the clip.
+        printDurations("request to first sample out", ClickLatency::requestToOutputMs(clips, device, 300), "ms", 12);
+        std::printf("  (of which the output's own latency %.2f ms)\n", latency);
 
         // The playback thread's share of a core while the tune plays and nothing else happens.
         const double thread0 = threadCpuSeconds("tavlo-music");
@@ -226,13 +183,11 @@ int main(int argc, char** argv)
         std::printf("tune playback thread CPU          %8.3f %% of a core over %.0f s (goal < 1 %%)\n",
                     100 * thread / wall, wall);
         std::printf("whole process CPU (with mixer)    %8.3f %% of a core\n", 100 * process / wall);
-        std::printf("tune still playing: %s; blocks played %ld\n", music.busy() ? "yes" : "no",
+        std::printf("tune still playing: %s; blocks played %ld\n", music.playing() ? "yes" : "no",
                     music.blocksPlayed());
     } catch (const std::exception& e) {
         std::cerr << "tavlo_sound_bench: " << e.what() << '\n';
-        std::filesystem::remove(conf);
         return 1;
     }
-    std::filesystem::remove(conf);
     return 0;
 }

@@ -1,0 +1,204 @@
+// Tavlo's figures in one run, next to the GTK sliding puzzle gnome-taquin where it is installed:
+// time from exec to the mapped window and resident memory 5 s after mapping (interleaved pairs,
+// medians), the CPU of an idle round with the tune playing, the delay from a click's request to
+// its first sample at the output, and the instructions run until the window's first paint.
+// Windows run on a private Xvfb with openbox and OpenAL Soft's null output; the click's delay is
+// taken in this process with the game's own sound settings. Prints figures, checks nothing.
+// Usage: tavlo_bench [--pairs N] [--idle-pairs N]
+// The game's layout brings Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
+#include "Layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClickLatency.h"
+#include "ClipList.h"
+#include "EffectsDevice.h"
+#include "FirstPaintCount.h"
+#include "PlayingTune.h"
+#include "RunFolder.h"
+#include "SoundFiles.h"
+#include "WaveOutput.h"
+#include "WindowRuns.h"
+#include "XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::optional<fs::path> findPeer()
+{
+    for (const char* dir : {"/usr/games", "/usr/bin", "/usr/local/games", "/usr/local/bin"})
+        if (fs::exists(fs::path(dir) / "gnome-taquin"))
+            return fs::path(dir) / "gnome-taquin";
+    return std::nullopt;
+}
+
+std::string milliseconds(const std::vector<double>& seconds)
+{
+    std::string ms;
+    for (double t : seconds) {
+        ms += ' ';
+        ms += std::to_string(static_cast<int>(t * 1000 + 0.5));
+    }
+    return ms;
+}
+
+double quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+struct Figure {
+    std::string name;
+    std::string peer;     // "-" where the peer has no such figure or is not installed
+    std::string tavlo;
+    std::string ratio;    // tavlo / peer
+    std::string goal;
+};
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int pairs = 11, idlePairs = 3;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--pairs" && i + 1 < argc)
+            pairs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--idle-pairs" && i + 1 < argc)
+            idlePairs = std::max(1, std::atoi(argv[++i]));
+        else {
+            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N]\n";
+            return 2;
+        }
+    }
+    XServer x;
+    RunFolder folder(TAVLO_ASSETS "/data");
+    WindowRuns runs(x, folder);
+    const WindowRuns::Program tavlo{"tavlo", {TAVLO_PROGRAM}, folder.environment(x.name()), [](const ClientWindow& w) {
+        return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
+    }};
+    // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
+    // backend spares the peer that, as a desktop's bus would.
+    std::optional<WindowRuns::Program> peer;
+    if (const auto path = findPeer()) {
+        auto environment = folder.environment(x.name());
+        environment.push_back("GSETTINGS_BACKEND=memory");
+        peer = WindowRuns::Program{"gnome-taquin", {path->string()}, environment, [](const ClientWindow&) { return true; }};
+    } else {
+        std::printf("gnome-taquin is not installed (scripts/install-deps.sh --bench installs it): no ratios\n");
+    }
+    std::vector<Figure> figures;
+
+    std::printf("Exec to window mapped, %d interleaved pairs after one warm-up pair:\n", pairs);
+    std::vector<double> ours, theirs, ratios;
+    runs.startupSeconds(tavlo);
+    if (peer)
+        runs.startupSeconds(*peer);
+    for (int i = 0; i < pairs; ++i) {
+        const auto a = runs.startupSeconds(tavlo);
+        const auto b = peer ? runs.startupSeconds(*peer) : std::nullopt;
+        if (a)
+            ours.push_back(*a);
+        if (b)
+            theirs.push_back(*b);
+        if (a && b)
+            ratios.push_back(*a / *b);
+    }
+    std::printf("  tavlo        ms:%s\n", milliseconds(ours).c_str());
+    if (peer)
+        std::printf("  gnome-taquin ms:%s\n", milliseconds(theirs).c_str());
+    figures.push_back({"exec to window mapped, median", peer ? format("%.3f s", WindowRuns::median(theirs)) : "-",
+                       format("%.3f s", WindowRuns::median(ours)),
+                       ratios.empty() ? "-" : format("%.2f", WindowRuns::median(ratios)), "<= 0.25 x the peer"});
+
+    std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 23 s, %d interleaved pairs:\n", idlePairs);
+    std::vector<double> ourMemory, theirMemory, memoryRatios, ourCpu, theirCpu;
+    for (int i = 0; i < idlePairs; ++i) {
+        const auto a = runs.idle(tavlo, 5s, 8s, 23s);
+        const auto b = peer ? runs.idle(*peer, 5s, 8s, 23s) : std::nullopt;
+        if (a) {
+            ourMemory.push_back(a->residentMB);
+            ourCpu.push_back(a->cpuPercent);
+            std::printf("  tavlo        %.1f MB, CPU %.3f %% of a core:", a->residentMB, a->cpuPercent);
+            for (const auto& [tid, t] : a->threads)
+                std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
+            std::printf("\n");
+        }
+        if (b) {
+            theirMemory.push_back(b->residentMB);
+            theirCpu.push_back(b->cpuPercent);
+            std::printf("  gnome-taquin %.1f MB, CPU %.3f %% of a core\n", b->residentMB, b->cpuPercent);
+        }
+        if (a && b)
+            memoryRatios.push_back(a->residentMB / b->residentMB);
+    }
+    figures.push_back({"resident memory 5 s after mapping, median",
+                       peer ? format("%.1f MB", WindowRuns::median(theirMemory)) : "-",
+                       format("%.1f MB", WindowRuns::median(ourMemory)),
+                       memoryRatios.empty() ? "-" : format("%.2f", WindowRuns::median(memoryRatios)), "<= 35 MB"});
+    // The peer plays no tune, so its idle CPU is near nothing and a ratio to it says nothing.
+    figures.push_back({"CPU of an idle round, tune playing, median",
+                       peer ? format("%.3f %%", WindowRuns::median(theirCpu)) : "-",
+                       format("%.3f %%", WindowRuns::median(ourCpu)), "-", "<= 0.3 % of a core"});
+
+    std::printf("Click request to its first sample at the output, with the game's sound settings, the tune playing:\n");
+    try {
+        WaveOutput wave(WaveOutput::generalSettingsOf(TAVLO_SOUND_SETTINGS));
+        EffectsDevice device;
+        ClipList clips(device, soundfiles::gameClips());
+        device.open(clips.items().size());
+        clips.load();
+        if (!device.isOpen())
+            throw std::runtime_error("no sound output could be opened");
+        device.setWindowActive(true);
+        PlayingTune music(device, TAVLO_ASSETS "/data/tavl.ogg");
+        const auto delays = ClickLatency::requestToOutputMs(clips, device, 300);
+        std::printf("  mixing period %.2f ms, output latency %.2f ms\n", ClickLatency::mixingPeriodMs(device),
+                    ClickLatency::outputLatencyMs(device));
+        figures.push_back({"press to click heard, median / p99", "-",
+                           format("%.1f", quantile(delays, 0.5)) + format(" / %.1f ms", quantile(delays, 0.99)), "-",
+                           "p99 <= 12 ms"});
+    } catch (const std::exception& e) {
+        std::printf("  not measured: %s\n", e.what());
+    }
+
+    std::printf("Instructions to the first paint:\n");
+    if (const auto ours = FirstPaintCount::perfStat(x, folder, tavlo)) {
+        Figure f{"instructions to first paint (perf stat, process)", "-", format("%.1f M", *ours / 1e6), "-", "-"};
+        if (const auto theirs = peer ? FirstPaintCount::perfStat(x, folder, *peer) : std::nullopt) {
+            f.peer = format("%.1f M", *theirs / 1e6);
+            f.ratio = format("%.2f", *ours / *theirs);
+        }
+        figures.push_back(f);
+    } else {
+        std::printf("  perf stat cannot count instructions here (linux-perf missing, or no hardware counters)\n");
+    }
+    if (const auto main = FirstPaintCount::callgrind(folder, tavlo))
+        figures.push_back({"instructions to first paint (callgrind, main thread)", "-", format("%.1f M", *main / 1e6),
+                           "-", "-"});
+    else
+        std::printf("  callgrind did not count (valgrind missing, or the window never painted)\n");
+
+    std::printf("\n%-52s %-14s %-16s %-7s %s\n", "figure", "gnome-taquin", "tavlo", "ratio", "goal");
+    for (const auto& f : figures)
+        std::printf("%-52s %-14s %-16s %-7s %s\n", f.name.c_str(), f.peer.c_str(), f.tavlo.c_str(), f.ratio.c_str(),
+                    f.goal.c_str());
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Runs of a windowed program on the benchmark's private X server, one at a time: how long from
+// exec until its window is mapped, and what it holds and spends once it idles.
+#pragma once
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientWindow.h"
+#include "ProcessStats.h"
+#include "RunFolder.h"
+#include "XServer.h"
+
+class WindowRuns {
+public:
+    struct Program {
+        std::string label;
+        std::vector<std::string> argv;
+        std::vector<std::string> environment;
+        std::function<bool(const ClientWindow&)> isWindow;
+    };
+
+    struct ThreadShare {
+        std::string name;
+        double cpuPercent = 0;
+    };
+    struct Idle {
+        double residentMB = 0;   // VmRSS at the memory moment
+        double cpuPercent = 0;   // of one core, whole process, over the CPU span
+        std::map<pid_t, ThreadShare> threads;
+    };
+
+    WindowRuns(const XServer& x, const RunFolder& folder) : x_(x), folder_(folder) {}
+
+    // Seconds from just before exec to the window seen mapped; nothing when it never was.
+    std::optional<double> startupSeconds(const Program& p) const;
+    // Resident memory `memoryAt` after mapping, then CPU from `cpuFrom` to `cpuTo` after mapping.
+    std::optional<Idle> idle(const Program& p, std::chrono::seconds memoryAt, std::chrono::seconds cpuFrom,
+                             std::chrono::seconds cpuTo) const;
+
+    static double median(std::vector<double> v);
+
+private:
+    const XServer& x_;
+    const RunFolder& folder_;
+};
