@@ -1,33 +1,47 @@
 // Picture loading by file type.
 #include "PictureLoader.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
+#include <QPixmap>
 #include <stdexcept>
 
+#include "BmpDecoder.h"
+#include "IconDecoder.h"
 #include "JpegDecoder.h"
 
-QImage PictureLoader::load(const QString& name)
+namespace {
+
+QByteArray readPicture(const QString& name)
 {
     QFile file(QStringLiteral(":/pictures/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open picture " + name.toStdString());
-    return decode(file.readAll(), name);
+    return file.readAll();
+}
+
+}  // namespace
+
+QImage PictureLoader::load(const QString& name)
+{
+    return decode(readPicture(name), name);
 }
 
 QImage PictureLoader::decode(const QByteArray& data, const QString& name)
 {
-    QImage image;
-    if (name.endsWith(QStringLiteral(".jpg"))) {
-        image = JpegDecoder::decode(data);
-    } else {
-        QBuffer buffer;
-        buffer.setData(data);
-        QImageReader reader(&buffer, name.section(QLatin1Char('.'), -1).toLatin1());
-        image = reader.read();
-    }
+    const QImage image = name.endsWith(QStringLiteral(".jpg")) ? JpegDecoder::decode(data) : BmpDecoder::decode(data);
     if (image.isNull())
         throw std::runtime_error("Cannot read picture " + name.toStdString());
     return image;
+}
+
+QIcon PictureLoader::icon(const QString& name)
+{
+    const std::vector<QImage> images = IconDecoder::decode(readPicture(name));
+    if (images.empty())
+        throw std::runtime_error("Cannot read picture " + name.toStdString());
+    // A later image of a size already held replaces the earlier one, as when Qt reads the file.
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }

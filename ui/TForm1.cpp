@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QListWidget>
 
 #include "BevelPanel.h"
@@ -73,7 +72,7 @@ TForm1::TForm1(const SoundSettings& sound)
     });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tavlo.ico")));
+    setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

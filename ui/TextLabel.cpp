@@ -1,16 +1,15 @@
-// Labels in Liberation Sans Bold, the metric match of Arial, white.
+// Labels in Liberation Sans Bold, the metric match of Arial, white; numbers from the digit strips.
 #include "TextLabel.h"
 
 #include <QPainter>
 
+#include "LabelFont.h"
+
 TextLabel::TextLabel(QWidget* parent, const QRect& box, int pixelSize, const QString& caption)
-    : Control(parent), caption_(caption)
+    : Control(parent), caption_(caption), digits_(DigitStrip::load(pixelSize))
 {
     setGeometry(box);
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPixelSize(pixelSize);
-    face.setBold(true);
-    setFont(face);
+    setFont(LabelFont::face(pixelSize));
 }
 
 void TextLabel::setCaption(const QString& caption)
@@ -24,6 +23,8 @@ void TextLabel::setCaption(const QString& caption)
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (digits_.draw(painter, rect(), caption_))
+        return;
     painter.setPen(Qt::white);
     painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "Control.h"
+#include "DigitStrip.h"
 
 class TextLabel : public Control {
     Q_OBJECT
@@ -18,4 +19,5 @@ protected:
 
 private:
     QString caption_;
+    DigitStrip digits_;  // numbers are drawn without the font database
 };

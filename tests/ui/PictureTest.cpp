@@ -1,6 +1,9 @@
 // Reading pictures and the stored shape, and drawing pictures with their options.
 #include <QBuffer>
+#include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QWidget>
 #include <cstdint>
 #include <iterator>
@@ -8,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "BmpDecoder.h"
+#include "IconDecoder.h"
 #include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
@@ -87,6 +92,82 @@ TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnGarbage)
     EXPECT_THROW(PictureLoader::decode("BM not a bitmap", QStringLiteral("x.bmp")), std::runtime_error);
     EXPECT_THROW(PictureLoader::decode("not a jpeg", QStringLiteral("x.jpg")), std::runtime_error);
     EXPECT_THROW(PictureLoader::load(QStringLiteral("missing.bmp")), std::runtime_error);
+}
+
+// Our reader replaces Qt's for the game's pictures: it must give the very same images.
+TEST(BmpDecoder, GivesExactlyWhatQtsReaderGives)
+{
+    std::vector<std::pair<std::string, QByteArray>> bmps;
+    for (const char* name : {"skin.bmp", "tile1.bmp", "tile2.bmp", "tile3.bmp", "tile4.bmp", "tile5.bmp",
+                             "tile6.bmp", "tile7.bmp", "tile8.bmp", "tile9.bmp", "pipe.bmp", "close.bmp",
+                             "minimize.bmp", "newgame.bmp", "help.bmp", "exit.bmp", "counter.bmp"}) {
+        QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        bmps.emplace_back(name, file.readAll());
+    }
+    std::vector<std::uint16_t> every(64);
+    for (std::size_t i = 0; i < every.size(); ++i)
+        every[i] = std::uint16_t(i * 1031);
+    bmps.emplace_back("16-bit, bit fields", bitfieldBmp(8, 8, every));
+    QByteArray plain = bitfieldBmp(8, 8, every);
+    plain[30] = 0;  // no compression: the default 5-5-5 masks
+    bmps.emplace_back("16-bit, default masks", plain);
+    QByteArray topDown = bitfieldBmp(3, 2, {1, 2, 3, 4, 5, 6});
+    topDown[25] = topDown[24] = topDown[23] = char(0xFF);
+    topDown[22] = char(0xFE);  // height -2: top row first
+    bmps.emplace_back("16-bit, top row first", topDown);
+    QImage odd(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            odd.setPixel(x, y, qRgb(x * 50, y * 90, 255 - x * 20));
+    QByteArray oddBytes;
+    QBuffer oddBuffer(&oddBytes);
+    ASSERT_TRUE(odd.save(&oddBuffer, "BMP"));
+    bmps.emplace_back("24-bit, padded rows", oddBytes);
+
+    for (const auto& [name, bytes] : bmps) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        const QImage byQt = QImageReader(&buffer, "bmp").read();
+        ASSERT_FALSE(byQt.isNull()) << name;
+        EXPECT_EQ(BmpDecoder::decode(bytes), byQt) << name;
+    }
+    const QByteArray skin = bmps.front().second;
+    for (const QByteArray& bad : {skin.left(skin.size() - 1), skin.left(60), QByteArray("BM"), QByteArray()})
+        EXPECT_TRUE(BmpDecoder::decode(bad).isNull());
+}
+
+// The window's icon without Qt's ICO plugin: the same images, and an icon of the same sizes and pixels.
+TEST(IconDecoder, GivesExactlyWhatQtsReaderGives)
+{
+    QFile file(QStringLiteral(":/pictures/tavlo.ico"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "ico");
+    std::vector<QImage> byQt;
+    QImage image;
+    for (bool more = reader.read(&image); more; more = reader.jumpToNextImage() && reader.read(&image))
+        byQt.push_back(image);
+    ASSERT_EQ(byQt.size(), 4u);
+    const std::vector<QImage> ours = IconDecoder::decode(bytes);
+    ASSERT_EQ(ours.size(), byQt.size());
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        EXPECT_EQ(ours[i], byQt[i]) << "image " << i;
+
+    const QIcon qtIcon(QStringLiteral(":/pictures/tavlo.ico"));
+    const QIcon ourIcon = PictureLoader::icon(QStringLiteral("tavlo.ico"));
+    ASSERT_EQ(ourIcon.availableSizes(), qtIcon.availableSizes());
+    for (const QSize size : qtIcon.availableSizes())
+        EXPECT_EQ(ourIcon.pixmap(size).toImage(), qtIcon.pixmap(size).toImage()) << size.width();
+
+    QByteArray cursor = bytes;
+    cursor[2] = 2;
+    // Cut inside the last image's colour rows (its 128 mask bytes follow them).
+    for (const QByteArray& bad : {bytes.left(bytes.size() - 200), bytes.left(6), cursor, QByteArray()})
+        EXPECT_TRUE(IconDecoder::decode(bad).empty());
+    EXPECT_THROW(PictureLoader::icon(QStringLiteral("skin.bmp")), std::runtime_error);
 }
 
 TEST(JpegDecoder, DecodesWhatAJpegEncoderWrote)

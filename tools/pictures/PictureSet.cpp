@@ -3,6 +3,7 @@
 
 #include "BmpWriter.h"
 #include "ButtonPainter.h"
+#include "DigitStripWriter.h"
 #include "IconPainter.h"
 #include "IconWriter.h"
 #include "JpegWriter.h"
@@ -12,6 +13,7 @@
 #include "RegionWriter.h"
 #include "SkinPainter.h"
 #include "TilePainter.h"
+#include "ui/Layout.h"
 
 #include <QBuffer>
 
@@ -45,6 +47,9 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
 
     for (int k = 1; k <= 9; ++k)
         files[pictures + QStringLiteral("tile%1.bmp").arg(k)] = BmpWriter::rgb24(TilePainter::paint(k));
+
+    for (int size : {Layout::LabelPixelSize, Layout::Label2PixelSize})
+        files[pictures + QStringLiteral("digits%1.strip").arg(size)] = DigitStripWriter::write(size);
 
     const ButtonPainter buttons(fonts);
     files[pictures + "newgame.bmp"] = BmpWriter::rgb24(buttons.button(QStringLiteral("NEW GAME"), false));
