@@ -4,7 +4,8 @@
 // its first sample at the output, and the instructions run until the window's first paint.
 // Windows run on a private Xvfb with openbox and OpenAL Soft's null output; the click's delay is
 // taken in this process with the game's own sound settings. Prints figures, checks nothing.
-// Usage: tavlo_bench [--pairs N] [--idle-pairs N]
+// Usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH]
+// --program measures another build of the game (say, the one before a change) in place of this one.
 // The game's layout brings Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "Layout.h"
 
@@ -77,21 +78,24 @@ std::string format(const char* pattern, double value)
 int main(int argc, char** argv)
 {
     int pairs = 11, idlePairs = 3;
+    std::string program = TAVLO_PROGRAM;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pairs" && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--idle-pairs" && i + 1 < argc)
             idlePairs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--program" && i + 1 < argc)
+            program = argv[++i];
         else {
-            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N]\n";
+            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH]\n";
             return 2;
         }
     }
     XServer x;
     RunFolder folder(TAVLO_ASSETS "/data");
     WindowRuns runs(x, folder);
-    const WindowRuns::Program tavlo{"tavlo", {TAVLO_PROGRAM}, folder.environment(x.name()), [](const ClientWindow& w) {
+    const WindowRuns::Program tavlo{"tavlo", {program}, folder.environment(x.name()), [](const ClientWindow& w) {
         return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
     }};
     // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
