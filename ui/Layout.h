@@ -2,11 +2,16 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
+#include <array>
 
 namespace Layout {
 
 inline constexpr int WindowWidth = 488;
 inline constexpr int WindowHeight = 489;
+
+// The application's icon is drawn in each of these square sizes (the desktop's usual ones), for the
+// window and for the desktop's menus; the largest is painted, the others reduced from it.
+inline constexpr std::array<int, 7> IconSizes{16, 24, 32, 48, 64, 128, 256};
 
 // Picture-like controls of the window, in creation order (lowest first).
 inline constexpr QRect CoolForm1{0, 0, WindowWidth, WindowHeight};

@@ -72,7 +72,13 @@ TForm1::TForm1(const SoundSettings& sound)
     });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
-    setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
+    // The icon file's own sizes, and the desktop's larger ones from their pictures, read when the
+    // window system first asks for them.
+    QIcon icon = PictureLoader::icon(QStringLiteral("tavlo.ico"));
+    for (int size : Layout::IconSizes)
+        if (!icon.availableSizes().contains(QSize(size, size)))
+            icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -104,20 +104,23 @@ TEST(Icon, MasksCutTheDiscOutAndItCarriesOrangeLettering)
     }
 }
 
-TEST(Icon, DesktopPictureIsA256SquareRgbaPng)
+TEST(Icon, DesktopPicturesAreSquareRgbaPngsOfEveryUsualSize)
 {
-    const AssetFile f("pictures/tavlo.png");
-    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    ASSERT_GT(f.size(), 33u);
-    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), f.bytes().begin()));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f.bytes()[12]), 4), "IHDR");
-    auto big32 = [&f](std::size_t at) {
-        return (f.u8(at) << 24) | (f.u8(at + 1) << 16) | (f.u8(at + 2) << 8) | f.u8(at + 3);
-    };
-    EXPECT_EQ(big32(16), 256);
-    EXPECT_EQ(big32(20), 256);
-    EXPECT_EQ(f.u8(24), 8) << "bit depth";
-    EXPECT_EQ(f.u8(25), 6) << "RGBA";
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const AssetFile f("pictures/tavlo-" + std::to_string(size) + ".png");
+        const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        ASSERT_GT(f.size(), 33u);
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), f.bytes().begin()));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f.bytes()[12]), 4), "IHDR");
+        auto big32 = [&f](std::size_t at) {
+            return (f.u8(at) << 24) | (f.u8(at + 1) << 16) | (f.u8(at + 2) << 8) | f.u8(at + 3);
+        };
+        EXPECT_EQ(big32(16), size);
+        EXPECT_EQ(big32(20), size);
+        EXPECT_EQ(f.u8(24), 8) << "bit depth";
+        EXPECT_EQ(f.u8(25), 6) << "RGBA";
+    }
 }
 
 }  // namespace

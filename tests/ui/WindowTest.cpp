@@ -161,7 +161,12 @@ TEST_F(WindowTest, EveryControlStandsAsTheLayoutSays)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavlo"));
     EXPECT_EQ(form.size(), QSize(488, 489));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(form.windowIcon().isNull());
+    // The icon offers each of the desktop's usual sizes as a picture of its own.
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
+        EXPECT_EQ(form.windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
+    }
     EXPECT_TRUE(form.testAttribute(Qt::WA_AlwaysShowToolTips));
     for (const LayoutRow& row : Layout) {
         QWidget* w = control(form, row.name);

@@ -96,7 +96,7 @@ QImage ContactSheet::sheet() const
         int zoom;
     };
     const std::vector<Item> items{
-        {"skin.bmp", 1},      {"instructions.jpg", 1}, {"instructions.jpg", 2}, {"tavlo.png", 1},
+        {"skin.bmp", 1},      {"instructions.jpg", 1}, {"instructions.jpg", 2}, {"tavlo-256.png", 1},
         {"tile1.bmp", 2},     {"tile2.bmp", 2},        {"tile3.bmp", 2},        {"tile4.bmp", 2},
         {"tile5.bmp", 2},     {"tile6.bmp", 2},        {"tile7.bmp", 2},        {"tile8.bmp", 2},
         {"tile9.bmp", 2},     {"newgame.bmp", 3},      {"help.bmp", 3},         {"exit.bmp", 3},

@@ -4,6 +4,7 @@
 
 #include "FontSet.h"
 #include "PictureGeometry.h"
+#include "ui/Layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace {
 
 QImage largest(const FontSet& fonts, const QImage& skin)
 {
-    const int size = PictureGeometry::DesktopIcon;
+    const int size = Layout::IconSizes.back();
     QImage disc = skin.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < disc.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(disc.scanLine(y));

@@ -17,7 +17,6 @@ inline constexpr QSize Logo{153, 57};
 inline constexpr QSize Best{83, 37};
 inline constexpr QSize Victory{120, 30};
 inline constexpr QSize Instructions{260, 260};
-inline constexpr int DesktopIcon = 256;
 
 // The exit button's see-through corner: a right triangle this many rows high at its bottom left.
 inline constexpr int ExitCornerHeight = 9;

@@ -73,7 +73,8 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
                                                        {icon.paint(24), 8},
                                                        {icon.paint(32), 8},
                                                        {icon.paint(32), 24}});
-    files[pictures + "tavlo.png"] = png(icon.paint(PictureGeometry::DesktopIcon));
+    for (int size : Layout::IconSizes)
+        files[pictures + QStringLiteral("tavlo-%1.png").arg(size)] = png(icon.paint(size));
 
     files[QStringLiteral("data/data.iso")] = QByteArray(FirstBestScore);
     return files;
