@@ -1,0 +1,242 @@
+// The installation: `cmake --install` into a staging folder gives exactly the expected files, the
+// desktop entry and the AppStream metadata validate, and the installed launcher, started from `/`
+// by an unprivileged player under Xvfb, shows the window and keeps that player's best score.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <set>
+#include <stdlib.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Poll.h"
+#include "RunFolder.h"
+#include "XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto Patience = 60s;
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs a program to its end; its exit code, with its output in `output`.
+int run(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+        const fs::path& output)
+{
+    fs::remove(output);  // the output file is appended to
+    ChildProcess child({argv, "/", environment, output, {}});
+    return child.waitExit(Patience).value_or(-1);
+}
+
+// The staged installation, made once for the whole suite, with /usr as its prefix.
+class InstallTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tavlo-install-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make the staging folder");
+        stage_ = new fs::path(pattern);
+        // An unprivileged player must reach the installed files, as under /usr.
+        fs::permissions(*stage_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+        const int code = run({CMAKE_COMMAND, "--install", TAVLO_BUILD_DIR, "--prefix", "/usr"},
+                             ChildProcess::environmentWith({"DESTDIR=" + stage_->string()}),
+                             *stage_ / "../" / (stage_->filename().string() + ".log"));
+        installed_ = code == 0;
+    }
+
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        fs::remove(stage_->parent_path() / (stage_->filename().string() + ".log"), ignored);
+        fs::remove_all(*stage_, ignored);
+        delete stage_;
+    }
+
+    void SetUp() override { ASSERT_TRUE(installed_) << "cmake --install failed"; }
+
+    static fs::path installed(const std::string& path) { return *stage_ / "usr" / path; }
+
+    static inline fs::path* stage_ = nullptr;
+    static inline bool installed_ = false;
+};
+
+// A player's home: a fresh folder owned by the player. Run as root, the player is `nobody`.
+class Player {
+public:
+    Player() : home_({})
+    {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (nobody == nullptr)
+                throw std::runtime_error("no user nobody");
+            uid_ = nobody->pw_uid;
+            gid_ = nobody->pw_gid;
+            for (const auto& entry : fs::recursive_directory_iterator(home_.root()))
+                chownOrThrow(entry.path());
+            chownOrThrow(home_.root());
+        }
+    }
+
+    const fs::path& home() const { return home_.root(); }
+    fs::path runFolder() const { return home_.root() / ".local/share/tavlo"; }
+
+    // The command, run as the player.
+    std::vector<std::string> as(std::vector<std::string> argv) const
+    {
+        if (geteuid() != 0)
+            return argv;
+        std::vector<std::string> dropped{"setpriv", "--reuid=" + std::to_string(uid_),
+                                         "--regid=" + std::to_string(gid_), "--clear-groups", "--"};
+        dropped.insert(dropped.end(), argv.begin(), argv.end());
+        return dropped;
+    }
+
+    // The player's session on that display; XDG_DATA_HOME left to its default.
+    std::vector<std::string> environment(const std::string& display,
+                                         const std::vector<std::string>& changes = {}) const
+    {
+        std::vector<std::string> env = home_.environment(display);
+        std::vector<std::string> all{"HOME=" + home().string(), "XDG_DATA_HOME="};
+        all.insert(all.end(), changes.begin(), changes.end());
+        for (const std::string& change : all) {
+            const std::string name = change.substr(0, change.find('=') + 1);
+            std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+            env.push_back(change);
+        }
+        return env;
+    }
+
+private:
+    void chownOrThrow(const fs::path& path) const
+    {
+        if (lchown(path.c_str(), uid_, gid_) != 0)
+            throw std::runtime_error("cannot hand " + path.string() + " to the player");
+    }
+
+    RunFolder home_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+};
+
+TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
+{
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(*stage_))
+        if (!entry.is_directory())
+            found.insert(fs::relative(entry.path(), *stage_).string());
+    const std::set<std::string> expected{
+        "usr/games/tavlo",
+        "usr/lib/games/tavlo/alsoft.conf",
+        "usr/lib/games/tavlo/tavlo",
+        "usr/share/applications/org.tavlo.Tavlo.desktop",
+        "usr/share/doc/tavlo/copyright",
+        "usr/share/games/tavlo/data/data.iso",
+        "usr/share/games/tavlo/data/tavl.ogg",
+        "usr/share/icons/hicolor/128x128/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/16x16/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/24x24/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/256x256/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/32x32/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/48x48/apps/org.tavlo.Tavlo.png",
+        "usr/share/icons/hicolor/64x64/apps/org.tavlo.Tavlo.png",
+        "usr/share/man/man6/tavlo.6",
+        "usr/share/metainfo/org.tavlo.Tavlo.metainfo.xml",
+    };
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(readFile(installed("share/games/tavlo/data/data.iso")), readFile(fs::path(TAVLO_ASSETS) / "data/data.iso"));
+    for (const char* program : {"games/tavlo", "lib/games/tavlo/tavlo"})
+        EXPECT_EQ(access(installed(program).c_str(), X_OK), 0) << program;
+}
+
+TEST_F(InstallTest, DesktopEntryAndMetadataValidate)
+{
+    const fs::path output = *stage_ / "../validate.txt";
+    const std::vector<std::vector<std::string>> checks{
+        {"desktop-file-validate", installed("share/applications/org.tavlo.Tavlo.desktop").string()},
+        {"appstreamcli", "validate", "--no-net", installed("share/metainfo/org.tavlo.Tavlo.metainfo.xml").string()},
+    };
+    for (const auto& check : checks) {
+        EXPECT_EQ(run(check, ChildProcess::environmentWith({}), output), 0) << check[0] << ": " << readFile(output);
+    }
+    fs::remove(output);
+}
+
+// The launcher answers the command line through the game, with no display needed.
+TEST_F(InstallTest, LauncherPassesTheCommandLineOn)
+{
+    const Player player;
+    const fs::path output = player.home() / "output.txt";
+    struct Case {
+        std::string argument;
+        int exitCode;
+        std::string firstWords;
+    };
+    const std::vector<Case> cases{
+        {"--help", 0, "Usage: tavlo"},
+        {"--version", 0, "tavlo 1."},
+        {"--no-such-thing", 2, "tavlo: unknown argument '--no-such-thing'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        EXPECT_EQ(run(player.as({installed("games/tavlo").string(), c.argument}), player.environment(""), output),
+                  c.exitCode);
+        EXPECT_EQ(readFile(output).rfind(c.firstWords, 0), 0u) << readFile(output);
+    }
+}
+
+TEST_F(InstallTest, RunFolderThatCannotBeMadeIsNamedAndExitsWithOne)
+{
+    const Player player;
+    const fs::path blocked = player.home() / "not-a-folder";
+    std::ofstream(blocked) << "a file where the data folder should be\n";
+    const fs::path output = player.home() / "output.txt";
+    EXPECT_EQ(run(player.as({installed("games/tavlo").string()}),
+                  player.environment("", {"XDG_DATA_HOME=" + blocked.string()}), output),
+              1);
+    EXPECT_EQ(readFile(output), "tavlo: cannot use the run folder " + (blocked / "tavlo").string() + "\n");
+}
+
+TEST_F(InstallTest, LauncherShowsTheWindowAndKeepsThePlayersBestScore)
+{
+    const XServer x;
+    const Player player;
+    const fs::path score = player.runFolder() / "data/data.iso";
+    const auto play = [&] {
+        ChildProcess game({player.as({installed("games/tavlo").string(), "--no-music"}), "/",
+                           player.environment(x.name()), player.home() / "output.txt", {}});
+        const auto window = Poll::until(
+            [&] { return x.findWindow(game.pid(), [](const ClientWindow& w) { return w.name == "Tavlo"; }); },
+            Patience);
+        game.stop(SIGTERM);
+        return window.has_value();
+    };
+
+    ASSERT_TRUE(play()) << readFile(player.home() / "output.txt");
+    EXPECT_EQ(readFile(score), readFile(fs::path(TAVLO_ASSETS) / "data/data.iso"));
+    EXPECT_TRUE(fs::exists(player.runFolder() / "data/tavl.ogg"));
+    struct stat owner {};
+    ASSERT_EQ(stat(score.c_str(), &owner), 0);
+    EXPECT_EQ(owner.st_uid, geteuid() == 0 ? getpwnam("nobody")->pw_uid : geteuid());
+
+    // A better score the player has made is kept when the game starts again.
+    std::ofstream(score, std::ios::binary | std::ios::trunc) << "17\r\n";
+    ASSERT_TRUE(play()) << readFile(player.home() / "output.txt");
+    EXPECT_EQ(readFile(score), "17\r\n");
+}
+
+}  // namespace
