@@ -17,6 +17,7 @@
 #include "RoundedShape.h"
 #include "ShapeRegion.h"
 #include "SkinControl.h"
+#include "SoundStreamName.h"
 #include "TextLabel.h"
 
 namespace {
@@ -67,6 +68,9 @@ TForm1::TForm1(const SoundSettings& sound)
     // The sound is set up on a worker while the controls are built: loading its libraries, opening
     // the output (whose context zero-fills a table of voices) and handing it the clips take about
     // as long as the controls do. buildComponents waits for it.
+    // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
+    // named after the desktop entry; named here, before the worker starts OpenAL.
+    nameSoundStream("Tavlo", "org.tavlo.Tavlo");
     soundSetUp_ = std::async(std::launch::async, [settings = gameSound()]() mutable {
         return std::make_unique<GameSound>(std::move(settings));
     });
