@@ -111,35 +111,45 @@ int main(int argc, char** argv)
     std::vector<Figure> figures;
 
     std::printf("Exec to window mapped, %d interleaved pairs after one warm-up pair:\n", pairs);
-    std::vector<double> ours, theirs, ratios;
-    runs.startupSeconds(tavlo);
+    std::vector<double> ours, theirs, ratios, ourCpu, theirCpu, cpuRatios;
+    runs.startup(tavlo);
     if (peer)
-        runs.startupSeconds(*peer);
+        runs.startup(*peer);
     for (int i = 0; i < pairs; ++i) {
-        const auto a = runs.startupSeconds(tavlo);
-        const auto b = peer ? runs.startupSeconds(*peer) : std::nullopt;
-        if (a)
-            ours.push_back(*a);
-        if (b)
-            theirs.push_back(*b);
-        if (a && b)
-            ratios.push_back(*a / *b);
+        const auto a = runs.startup(tavlo);
+        const auto b = peer ? runs.startup(*peer) : std::nullopt;
+        if (a) {
+            ours.push_back(a->seconds);
+            ourCpu.push_back(a->cpuSeconds);
+        }
+        if (b) {
+            theirs.push_back(b->seconds);
+            theirCpu.push_back(b->cpuSeconds);
+        }
+        if (a && b) {
+            ratios.push_back(a->seconds / b->seconds);
+            cpuRatios.push_back(a->cpuSeconds / b->cpuSeconds);
+        }
     }
-    std::printf("  tavlo        ms:%s\n", milliseconds(ours).c_str());
+    std::printf("  tavlo        ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(ours).c_str(), milliseconds(ourCpu).c_str());
     if (peer)
-        std::printf("  gnome-taquin ms:%s\n", milliseconds(theirs).c_str());
+        std::printf("  gnome-taquin ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(theirs).c_str(),
+                    milliseconds(theirCpu).c_str());
     figures.push_back({"exec to window mapped, median", peer ? format("%.3f s", WindowRuns::median(theirs)) : "-",
                        format("%.3f s", WindowRuns::median(ours)),
                        ratios.empty() ? "-" : format("%.2f", WindowRuns::median(ratios)), "<= 0.25 x the peer"});
+    figures.push_back({"  CPU time until mapped, median", peer ? format("%.3f s", WindowRuns::median(theirCpu)) : "-",
+                       format("%.3f s", WindowRuns::median(ourCpu)),
+                       cpuRatios.empty() ? "-" : format("%.2f", WindowRuns::median(cpuRatios)), "-"});
 
     std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 23 s, %d interleaved pairs:\n", idlePairs);
-    std::vector<double> ourMemory, theirMemory, memoryRatios, ourCpu, theirCpu;
+    std::vector<double> ourMemory, theirMemory, memoryRatios, ourIdleCpu, theirIdleCpu;
     for (int i = 0; i < idlePairs; ++i) {
         const auto a = runs.idle(tavlo, 5s, 8s, 23s);
         const auto b = peer ? runs.idle(*peer, 5s, 8s, 23s) : std::nullopt;
         if (a) {
             ourMemory.push_back(a->residentMB);
-            ourCpu.push_back(a->cpuPercent);
+            ourIdleCpu.push_back(a->cpuPercent);
             std::printf("  tavlo        %.1f MB, CPU %.3f %% of a core:", a->residentMB, a->cpuPercent);
             for (const auto& [tid, t] : a->threads)
                 std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
@@ -147,7 +157,7 @@ int main(int argc, char** argv)
         }
         if (b) {
             theirMemory.push_back(b->residentMB);
-            theirCpu.push_back(b->cpuPercent);
+            theirIdleCpu.push_back(b->cpuPercent);
             std::printf("  gnome-taquin %.1f MB, CPU %.3f %% of a core\n", b->residentMB, b->cpuPercent);
         }
         if (a && b)
@@ -159,8 +169,8 @@ int main(int argc, char** argv)
                        memoryRatios.empty() ? "-" : format("%.2f", WindowRuns::median(memoryRatios)), "<= 35 MB"});
     // The peer plays no tune, so its idle CPU is near nothing and a ratio to it says nothing.
     figures.push_back({"CPU of an idle round, tune playing, median",
-                       peer ? format("%.3f %%", WindowRuns::median(theirCpu)) : "-",
-                       format("%.3f %%", WindowRuns::median(ourCpu)), "-", "<= 0.3 % of a core"});
+                       peer ? format("%.3f %%", WindowRuns::median(theirIdleCpu)) : "-",
+                       format("%.3f %%", WindowRuns::median(ourIdleCpu)), "-", "<= 0.3 % of a core"});
 
     std::printf("Click request to its first sample at the output, with the game's sound settings, the tune playing:\n");
     try {

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "ByteFields.h"
 
@@ -52,6 +53,14 @@ QImage BmpDecoder::decode(const QByteArray& data)
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull())
         return {};
+    // Every 16-bit value's colour worked out once: a table look-up per pixel beats the arithmetic
+    // for a picture the size of the skin.
+    std::vector<QRgb> colourOf;
+    if (bits == 16) {
+        colourOf.resize(1 << 16);
+        for (std::uint32_t p = 0; p < colourOf.size(); ++p)
+            colourOf[p] = qRgb(int(red(p)), int(green(p)), int(blue(p)));
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData()) + offset;
     for (int stored = 0; stored < rows; ++stored) {
         const std::uint8_t* in = bytes + stored * rowBytes;
@@ -60,10 +69,8 @@ QImage BmpDecoder::decode(const QByteArray& data)
             for (int x = 0; x < width; ++x, in += 3)
                 out[x] = qRgb(in[2], in[1], in[0]);
         } else {
-            for (int x = 0; x < width; ++x, in += 2) {
-                const std::uint32_t p = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8;
-                out[x] = qRgb(int(red(p)), int(green(p)), int(blue(p)));
-            }
+            for (int x = 0; x < width; ++x, in += 2)
+                out[x] = colourOf[std::size_t(in[0]) | std::size_t(in[1]) << 8];
         }
     }
     return image;

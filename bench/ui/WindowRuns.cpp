@@ -25,15 +25,18 @@ bool waitMapped(const XServer& x, pid_t pid, const WindowRuns::Program& p)
 
 }  // namespace
 
-std::optional<double> WindowRuns::startupSeconds(const Program& p) const
+std::optional<WindowRuns::Startup> WindowRuns::startup(const Program& p) const
 {
     auto child = launch(p, folder_);
     const bool mapped = waitMapped(x_, child->pid(), p);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - child->started()).count();
+    Startup s;
+    s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - child->started()).count();
+    for (const auto& [tid, t] : ProcessStats::threads(child->pid()))
+        s.cpuSeconds += t.cpuSeconds;
     child->stop(SIGTERM);
     if (!mapped)
         return std::nullopt;
-    return seconds;
+    return s;
 }
 
 std::optional<WindowRuns::Idle> WindowRuns::idle(const Program& p, std::chrono::seconds memoryAt,

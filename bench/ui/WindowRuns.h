@@ -34,8 +34,12 @@ public:
 
     WindowRuns(const XServer& x, const RunFolder& folder) : x_(x), folder_(folder) {}
 
-    // Seconds from just before exec to the window seen mapped; nothing when it never was.
-    std::optional<double> startupSeconds(const Program& p) const;
+    struct Startup {
+        double seconds = 0;     // from just before exec to the window seen mapped
+        double cpuSeconds = 0;  // on a CPU by then, every thread: what a busy machine cannot inflate
+    };
+    // Nothing when the window never mapped.
+    std::optional<Startup> startup(const Program& p) const;
     // Resident memory `memoryAt` after mapping, then CPU from `cpuFrom` to `cpuTo` after mapping.
     std::optional<Idle> idle(const Program& p, std::chrono::seconds memoryAt, std::chrono::seconds cpuFrom,
                              std::chrono::seconds cpuTo) const;
