@@ -32,3 +32,18 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+bool Control::reachable() const
+{
+    if (!isVisible())
+        return false;
+    QWidget* form = window();
+    const QWidget* top = form->childAt(mapTo(form, rect().center()));
+    return top == this || isAncestorOf(top);
+}
+
+void Control::press()
+{
+    if (reachable())
+        emit clicked();
+}

@@ -1,5 +1,6 @@
 // Every place and size of the window, in pixels of the parent's client area, written once.
 #pragma once
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -67,5 +68,11 @@ inline constexpr int Label2PixelSize = 27;
 // Hints: shown after the pointer rests this long, gone after that long (milliseconds).
 inline constexpr int HintWakeUpDelay = 500;
 inline constexpr int HintDuration = 2500;
+
+// The keyboard's focus mark: a ring this far outside the focused control, this wide, in the
+// preview frame's gold, seen on the skin, the board and the overlays alike.
+inline constexpr int FocusMarkGap = 1;
+inline constexpr int FocusMarkWidth = 2;
+inline constexpr QRgb FocusMarkColour = 0xFFFFD700;
 
 }  // namespace Layout

@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QListWidget>
 
+#include "AccessibleNames.h"
 #include "BevelPanel.h"
 #include "FailureBox.h"
 #include "FailureText.h"
 #include "GameSound.h"
+#include "KeyboardPlay.h"
 #include "Layout.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
@@ -62,8 +64,8 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 
 }  // namespace
 
-TForm1::TForm1(const SoundSettings& sound)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), heard_(sound)
+TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), settings_(settingsFile)
 {
     // The sound is set up on a worker while the controls are built: loading its libraries, opening
     // the output (whose context zero-fills a table of voices) and handing it the clips take about
@@ -93,6 +95,13 @@ TForm1::TForm1(const SoundSettings& sound)
 
     buildControls();
     buildComponents();
+    if (!settingsFile.isEmpty())
+        saved_ = settings_.load();
+    heard_ = {saved_.music && allowed.music, saved_.effects && allowed.effects};
+    names_ = std::make_unique<AccessibleNames>(*this, *round_);
+    keyboard_ = new KeyboardPlay(*this, round_->board());
+    connect(keyboard_, &KeyboardPlay::musicKey, this, [this] { switchSound(&SoundSettings::music); });
+    connect(keyboard_, &KeyboardPlay::effectsKey, this, [this] { switchSound(&SoundSettings::effects); });
     dispatch([this] { FormCreate(); });
 }
 
@@ -289,6 +298,31 @@ void TForm1::render()
             item->setSizeHint(QSize(0, Layout::SkoreItemHeight));
         }
     }
+    if (names_)
+        names_->refresh();
+    if (keyboard_)
+        keyboard_->refresh();
+}
+
+// M and S: the switch turns over for this run and is kept for the next; a settings file that
+// cannot be written leaves the run as it is.
+void TForm1::switchSound(bool SoundSettings::*which)
+{
+    heard_.*which = !(heard_.*which);
+    saved_.*which = heard_.*which;
+    if (!settings_.path().isEmpty())
+        settings_.save(saved_);
+    applySound();
+}
+
+void TForm1::applySound()
+{
+    DXSound1().setWindowActive(isActiveWindow() && heard_.effects);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return keyboard_ ? keyboard_->moveFocus(next) : QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::FormCreate()

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "QtTimerSwitch.h"
+#include "SettingsFile.h"
 #include "SoundSettings.h"
 #include "SystemClock.h"
 
+class AccessibleNames;
 class BevelPanel;
 class ClipList;
 class EffectsDevice;
 class GameSound;
+class KeyboardPlay;
 class PictureBox;
 class QListWidget;
 class Round;
@@ -29,9 +32,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the whole layout, the timers and the sound components, then runs FormCreate once
-    // through the guard. Only the sound components can fail here; their failure leaves. The
-    // components are built whatever `sound` says; it only decides what is heard.
-    explicit TForm1(const SoundSettings& sound = {});
+    // through the guard. Only the sound components can fail here; their failure leaves.
+    // The tune and the effects are heard as the settings file says (both without one) unless
+    // `allowed` turns them off for this run; the components are built whatever they say.
+    explicit TForm1(const QString& settingsFile = {}, const SoundSettings& allowed = {});
     ~TForm1() override;
 
     // Runs a handler through the guard: a failure is shown in the failure box, the rest of the
@@ -61,10 +65,14 @@ public:
     void Timer3Timer();
 
     const Round& round() const { return *round_; }
+    const KeyboardPlay& keyboard() const { return *keyboard_; }
+    // What is heard now: the M and S keys switch the tune and the effects and keep the choice.
+    const SoundSettings& heard() const { return heard_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void PanelClick(int k);
@@ -76,6 +84,8 @@ private:
     void requestWatch();
     void runWatch();
     void render();
+    void switchSound(bool SoundSettings::*which);
+    void applySound();
 
     // The sound components by their layout names, as views onto the one sound. Its music input and
     // output (VorbisIn1, AudioOut1) are started by FormActivate and destroyed by FormClose.
@@ -102,7 +112,11 @@ private:
     SystemClock clock_;
     std::unique_ptr<Round> round_;
 
-    SoundSettings heard_;  // what this run lets be heard
+    SettingsFile settings_;
+    SoundSettings saved_;  // as the settings file keeps them
+    SoundSettings heard_;  // as this run plays them
+    std::unique_ptr<AccessibleNames> names_;
+    KeyboardPlay* keyboard_ = nullptr;  // a child of the window
     std::vector<std::string> shownSkore_;
     bool activated_ = false;     // FormActivate has run: it runs once per run
     bool watchPending_ = false;  // a watch tick is queued

@@ -13,15 +13,16 @@
 #include "FailureText.h"
 #include "HintStyle.h"
 #include "Layout.h"
+#include "SettingsFile.h"
 #include "TForm1.h"
 
 namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& sound)
+[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed)
 {
-    return std::make_unique<TForm1>(sound);
+    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed);
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -60,9 +61,9 @@ int main(int argc, char* argv[])
         (line.action() == CommandLine::Action::Reject ? std::cerr : std::cout) << line.text() << std::flush;
         return line.exitCode();
     }
-    SoundSettings sound;
-    sound.music = !line.noMusic();
-    sound.effects = !line.noSound();
+    SoundSettings allowed;
+    allowed.music = !line.noMusic();
+    allowed.effects = !line.noSound();
 
     preferX11OnWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<TForm1> form;
     try {
-        form = buildWindow(sound);
+        form = buildWindow(allowed);
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }

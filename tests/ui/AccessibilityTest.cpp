@@ -1,0 +1,171 @@
+// What an assistive tool sees, through Qt's accessibility interfaces: names, roles, values, the
+// preview's text after a deal, and presses that act as clicks.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AccessibleNames.h"
+#include "Round.h"
+#include "ScratchRunFolder.h"
+#include "TForm1.h"
+
+namespace {
+
+struct Seen {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* out)
+{
+    *out << int(s.role) << " " << s.name.toStdString();
+}
+
+std::vector<Seen> childrenOf(QAccessibleInterface* parent)
+{
+    std::vector<Seen> seen;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        EXPECT_EQ(child->parent(), parent);
+        EXPECT_EQ(parent->indexOfChild(child), i);
+        seen.push_back({child->role(), child->text(QAccessible::Name)});
+    }
+    return seen;
+}
+
+QAccessibleInterface* childNamed(QAccessibleInterface* parent, const QString& name)
+{
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i)->text(QAccessible::Name) == name)
+            return parent->child(i);
+    return nullptr;
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        window_ = QAccessible::queryAccessibleInterface(&form_);
+        ASSERT_NE(window_, nullptr);
+    }
+
+    void dealRound()
+    {
+        for (int tick = 0; tick < 150 && !form_.round().state().DealSlot; ++tick)
+            form_.dispatch([&] { form_.Timer1Timer(); });
+        for (int tick = 0; tick < 10000 && !form_.round().state().Playing; ++tick)
+            form_.dispatch([&] { form_.Timer2Timer(); });
+        ASSERT_TRUE(form_.round().state().Playing);
+        QApplication::processEvents();
+    }
+
+    ScratchRunFolder folder_;
+    TForm1 form_;
+    QAccessibleInterface* window_ = nullptr;
+};
+
+using R = QAccessible::Role;
+
+TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
+{
+    EXPECT_EQ(window_->role(), R::Window);
+    EXPECT_EQ(window_->text(QAccessible::Name), QStringLiteral("Tavlo"));
+    EXPECT_TRUE(window_->text(QAccessible::Description).contains(QStringLiteral("F2")));
+    const std::vector<Seen> top = {
+        {R::StaticText, QStringLiteral("Target pattern")}, {R::Button, QStringLiteral("Exit")},
+        {R::Button, QStringLiteral("Minimize")},           {R::Button, QStringLiteral("New game")},
+        {R::Button, QStringLiteral("Help")},               {R::Button, QStringLiteral("Exit")},
+        {R::StaticText, QStringLiteral("Moves")},          {R::StaticText, QStringLiteral("Best score")},
+        {R::Grouping, QStringLiteral("Board")},            {R::Dialog, QStringLiteral("Victory")},
+        {R::Dialog, QStringLiteral("How to play")},
+    };
+    EXPECT_EQ(childrenOf(window_), top);
+
+    // At the start tile k stands in slot k.
+    std::vector<Seen> tiles;
+    const char* colours[] = {"teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey"};
+    for (int k = 1; k <= 8; ++k)
+        tiles.push_back({R::Button, QStringLiteral("%1 tile, row %2 column %3")
+                                        .arg(QLatin1String(colours[k - 1])).arg((k - 1) / 3 + 1).arg((k - 1) % 3 + 1)});
+    tiles.push_back({R::Button, QStringLiteral("hole, row 3 column 3")});
+    EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Board"))), tiles);
+    EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Victory"))),
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")}, {R::Button, QStringLiteral("Exit")}}));
+    EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("How to play"))),
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Instructions")}, {R::Button, QStringLiteral("Exit")}}));
+    for (int i = 0; i < window_->childCount(); ++i) {
+        QAccessibleInterface* child = window_->child(i);
+        if (child->role() != R::Button)
+            continue;
+        EXPECT_TRUE(child->state().focusable) << child->text(QAccessible::Name).toStdString();
+        ASSERT_NE(child->actionInterface(), nullptr);
+        EXPECT_TRUE(child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // The hints' texts name the buttons that have one; the victory's close button says what it does.
+    QAccessibleInterface* victoryClose = childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Exit"));
+    EXPECT_EQ(victoryClose->text(QAccessible::Description), QStringLiteral("Starts a new game."));
+}
+
+TEST_F(AccessibilityTest, CountersAreValuesAndThePreviewNamesTheDealtTarget)
+{
+    QAccessibleInterface* moves = childNamed(window_, QStringLiteral("Moves"));
+    QAccessibleInterface* preview = childNamed(window_, QStringLiteral("Target pattern"));
+    ASSERT_NE(moves, nullptr);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(moves->valueInterface(), nullptr);
+    EXPECT_EQ(moves->text(QAccessible::Value), QStringLiteral("0"));
+    EXPECT_EQ(preview->text(QAccessible::Description), QStringLiteral("not dealt yet"));
+    QApplication::processEvents();  // the first watch shows the best score
+    QAccessibleInterface* best = childNamed(window_, QStringLiteral("Best score"));
+    EXPECT_EQ(best->text(QAccessible::Value), QStringLiteral("60"));
+    EXPECT_EQ(best->valueInterface()->currentValue().toInt(), 60);
+
+    dealRound();
+    const char* colours[] = {"", "teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey", "black"};
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            for (int c = 1; c <= 9; ++c)
+                if (TileColour[std::size_t(c)] == form_.round().previewFill(1 + column + 3 * row))
+                    cells << QLatin1String(colours[c]);
+        rows << QStringLiteral("row %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
+    }
+    EXPECT_EQ(preview->text(QAccessible::Description), rows.join(QStringLiteral("; ")));
+
+    // A press on a tile beside the hole is its click: the tile slides, the names follow the
+    // slots, the counter's value follows the watch.
+    QAccessibleInterface* board = childNamed(window_, QStringLiteral("Board"));
+    const TilePosition hole = form_.round().board().hole();
+    int pressed = 0;
+    for (int k = 1; k <= 8 && pressed == 0; ++k) {
+        const TilePosition p = form_.round().board().tile(k);
+        if (std::abs(p.Left - hole.Left) + std::abs(p.Top - hole.Top) == 88)
+            pressed = k;
+    }
+    ASSERT_NE(pressed, 0);
+    board->child(pressed - 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(form_.round().board().tile(pressed), hole);
+    int slot = 0;
+    for (int s = 1; s <= 9; ++s)
+        if (TilePosition{slotLeft(s), slotTop(s)} == hole)
+            slot = s;
+    EXPECT_EQ(board->child(pressed - 1)->text(QAccessible::Name), AccessibleNames::tileName(pressed, slot));
+    EXPECT_EQ(moves->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(moves->valueInterface()->currentValue().toInt(), 1);
+
+    // Under the help a press moves nothing, as a click could not reach the tile.
+    QAccessibleInterface* help = childNamed(window_, QStringLiteral("Help"));
+    help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    ASSERT_TRUE(form_.round().helpShown());
+    board->child(pressed - 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form_.round().state().MoveCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Playing by keyboard.
+#include "KeyboardPlay.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "Board.h"
+#include "Control.h"
+#include "FocusMark.h"
+
+namespace {
+
+// The buttons before and after the board in reading order: the left column, then the overlays'
+// close buttons (over the board), then the two small buttons at the bottom.
+constexpr const char* ButtonsBefore[] = {"Image15", "Image16", "Image18"};
+constexpr const char* ButtonsAfter[] = {"Image20", "Image23", "Image14", "Image13"};
+// Escape: the topmost overlay first.
+constexpr const char* OverlayCloseButtons[] = {"Image23", "Image20"};
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(QWidget& form, const Board& board) : QObject(&form), form_(form), board_(board)
+{
+    form_.installEventFilter(this);
+    for (const char* name : ButtonsBefore)
+        control(name)->setFocusPolicy(Qt::TabFocus);
+    for (const char* name : ButtonsAfter)
+        control(name)->setFocusPolicy(Qt::TabFocus);
+    for (int k = 1; k <= TileCount; ++k)
+        control(QStringLiteral("Panel%1").arg(k).toLatin1().constData())->setFocusPolicy(Qt::TabFocus);
+    // The window itself holds the focus until Tab moves it, so the keys work from the start.
+    form_.setFocus(Qt::OtherFocusReason);
+}
+
+Control* KeyboardPlay::control(const char* name) const
+{
+    return form_.findChild<Control*>(QLatin1String(name));
+}
+
+Control* KeyboardPlay::tileAt(int slotColumn, int slotRow) const
+{
+    if (slotColumn < 0 || slotColumn > 2 || slotRow < 0 || slotRow > 2)
+        return nullptr;
+    const int slot = 1 + slotColumn + 3 * slotRow;
+    const TilePosition place{slotLeft(slot), slotTop(slot)};
+    for (int k = 1; k <= TileCount; ++k)
+        if (board_.tile(k) == place)
+            return control(QStringLiteral("Panel%1").arg(k).toLatin1().constData());
+    return nullptr;
+}
+
+Control* KeyboardPlay::tileBesideHole(int columns, int rows) const
+{
+    const TilePosition hole = board_.hole();
+    // Positions that are not on a slot (never during play) find no tile.
+    return tileAt((hole.Left - 1) / SlotPitch + columns, (hole.Top - 1) / SlotPitch + rows);
+}
+
+std::vector<Control*> KeyboardPlay::focusOrder() const
+{
+    std::vector<Control*> order;
+    const auto add = [&order](Control* c) {
+        if (c != nullptr && c->reachable())
+            order.push_back(c);
+    };
+    for (const char* name : ButtonsBefore)
+        add(control(name));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            add(tileAt(column, row));
+    for (const char* name : ButtonsAfter)
+        add(control(name));
+    return order;
+}
+
+bool KeyboardPlay::moveFocus(bool next)
+{
+    const std::vector<Control*> order = focusOrder();
+    if (order.empty())
+        return false;
+    const auto focused = std::find(order.begin(), order.end(), QApplication::focusWidget());
+    const auto count = std::ptrdiff_t(order.size());
+    std::ptrdiff_t at = focused - order.begin();
+    if (focused == order.end())
+        at = next ? count - 1 : 0;  // from outside the order: its first or last control
+    at = (at + (next ? 1 : count - 1)) % count;
+    if (mark_ == nullptr)
+        mark_ = new FocusMark(&form_);
+    order[std::size_t(at)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    refresh();
+    return true;
+}
+
+void KeyboardPlay::refresh()
+{
+    if (mark_ == nullptr)
+        return;
+    auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
+    mark_->follow(focused != nullptr && focused->window() == &form_ && focused->reachable() ? focused : nullptr);
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &form_ || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    Control* pressed = nullptr;
+    if (modifiers == Qt::NoModifier) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+            pressed = tileBesideHole(0, 1);  // the tile below the hole moves up
+            break;
+        case Qt::Key_Down:
+            pressed = tileBesideHole(0, -1);
+            break;
+        case Qt::Key_Left:
+            pressed = tileBesideHole(1, 0);
+            break;
+        case Qt::Key_Right:
+            pressed = tileBesideHole(-1, 0);
+            break;
+        case Qt::Key_F2:
+            pressed = control("Image15");
+            break;
+        case Qt::Key_F1:
+            pressed = control("Image16");
+            break;
+        case Qt::Key_Escape:
+            for (const char* name : OverlayCloseButtons)
+                if (control(name)->reachable()) {
+                    pressed = control(name);
+                    break;
+                }
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pressed = qobject_cast<Control*>(QApplication::focusWidget());
+            break;
+        case Qt::Key_M:
+            emit musicKey();
+            return true;
+        case Qt::Key_S:
+            emit effectsKey();
+            return true;
+        default:
+            return false;
+        }
+    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_N) {
+        pressed = control("Image15");
+    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Q) {
+        pressed = control("Image18");
+    } else {
+        return false;
+    }
+    if (pressed != nullptr)
+        pressed->press();
+    return true;
+}
