@@ -11,7 +11,11 @@ const char* const Usage =
     "  --no-music  no background tune in this run\n"
     "  --no-sound  no sound effects in this run\n"
     "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "  --version   show the version and exit\n"
+    "\n"
+    "Keys: the arrows slide the tile on the far side of the hole into it; F2 or Ctrl+N new game;\n"
+    "F1 help; Escape closes the help, then the victory; Tab and Space reach every button;\n"
+    "M tune on or off, S effects on or off (both kept for the next start); Ctrl+Q exit.\n";
 
 }  // namespace
 
