@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <algorithm>
 
 #include "Board.h"
 #include "Control.h"
 #include "FocusMark.h"
+#include "LogCategories.h"
 
 namespace {
 
@@ -155,6 +157,8 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     } else {
         return false;
     }
+    qCDebug(logKeys) << QKeySequence(key->keyCombination()).toString() << "presses"
+                     << (pressed != nullptr ? pressed->objectName() : QStringLiteral("nothing"));
     if (pressed != nullptr)
         pressed->press();
     return true;

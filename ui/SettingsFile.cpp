@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "LogCategories.h"
+
 namespace {
 
 // Far above what the file ever holds: a larger file is not a settings file.
@@ -37,11 +39,15 @@ SoundSettings SettingsFile::load() const
 {
     SoundSettings settings;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(logSettings) << "no settings read from" << path_ << ":" << file.errorString();
         return settings;
+    }
     const QByteArray bytes = file.read(MaxBytes + 1);
-    if (bytes.size() > MaxBytes)
+    if (bytes.size() > MaxBytes) {
+        qCDebug(logSettings) << path_ << "is larger than" << MaxBytes << "bytes: not read";
         return settings;
+    }
     for (const QByteArray& rawLine : bytes.split('\n')) {
         const QByteArray line = rawLine.trimmed();
         const qsizetype equals = line.indexOf('=');
@@ -54,18 +60,27 @@ SoundSettings SettingsFile::load() const
         else if (name == "effects")
             readSwitch(value, settings.effects);
     }
+    qCDebug(logSettings) << "read" << path_ << ": music" << settings.music << "effects" << settings.effects;
     return settings;
 }
 
 bool SettingsFile::save(const SoundSettings& settings) const
 {
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qCDebug(logSettings) << "cannot make" << folder;
         return false;
+    }
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("# Tavlo's settings: on or off\n");
-    file.write("music=" + switchText(settings.music) + "\n");
-    file.write("effects=" + switchText(settings.effects) + "\n");
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("# Tavlo's settings: on or off\n");
+        file.write("music=" + switchText(settings.music) + "\n");
+        file.write("effects=" + switchText(settings.effects) + "\n");
+        if (file.commit()) {
+            qCDebug(logSettings) << "wrote" << path_;
+            return true;
+        }
+    }
+    qCDebug(logSettings) << "cannot write" << path_ << ":" << file.errorString();
+    return false;
 }

@@ -12,6 +12,7 @@
 #include "FailureText.h"
 #include "GameSound.h"
 #include "KeyboardPlay.h"
+#include "LogCategories.h"
 #include "Layout.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
@@ -260,6 +261,7 @@ void TForm1::guard(const std::function<void()>& handler, bool watchTick)
         requestWatch();
     if (!failed)
         return;
+    qCDebug(logFailures) << "failure box:" << singleByteText(failure);
     showFailureBox(QStringLiteral("Tavlo"), failureText(failure));
 }
 
