@@ -94,15 +94,18 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     // Hints show also while another application has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    buildControls();
-    buildComponents();
     if (!settingsFile.isEmpty())
         saved_ = settings_.load();
     heard_ = {saved_.music && allowed.music, saved_.effects && allowed.effects};
+    buildControls();
+    buildComponents();
     names_ = std::make_unique<AccessibleNames>(*this, *round_);
     keyboard_ = new KeyboardPlay(*this, round_->board());
-    connect(keyboard_, &KeyboardPlay::musicKey, this, [this] { switchSound(&SoundSettings::music); });
-    connect(keyboard_, &KeyboardPlay::effectsKey, this, [this] { switchSound(&SoundSettings::effects); });
+    // Starting the tune again may fail as its first start may: through the guard.
+    connect(keyboard_, &KeyboardPlay::musicKey, this,
+            [this] { dispatch([this] { switchSound(&SoundSettings::music); }); });
+    connect(keyboard_, &KeyboardPlay::effectsKey, this,
+            [this] { dispatch([this] { switchSound(&SoundSettings::effects); }); });
     dispatch([this] { FormCreate(); });
 }
 
@@ -232,8 +235,7 @@ void TForm1::buildComponents()
     // been built in this place.
     sound_ = soundSetUp_.get();
     // Built whatever the switches say, so its start-up failures stay the same.
-    sound_->setMusicOn(heard_.music);
-    sound_->setEffectsOn(heard_.effects);
+    applySound();
 
     round_ = std::make_unique<Round>(zvuky(), timers_, clock_, "data/data.iso");
 }
@@ -319,7 +321,8 @@ void TForm1::switchSound(bool SoundSettings::*which)
 
 void TForm1::applySound()
 {
-    DXSound1().setWindowActive(isActiveWindow() && heard_.effects);
+    sound_->setMusicOn(heard_.music);
+    sound_->setEffectsOn(heard_.effects);
 }
 
 bool TForm1::focusNextPrevChild(bool next)

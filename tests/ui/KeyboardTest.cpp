@@ -172,11 +172,12 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
 
 TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould)
 {
-    // During the shuffle nothing moves, as a click moves nothing.
-    const Arrangement shuffling = arrangementOf(round().board());
-    key(Qt::Key_Up);
-    key(Qt::Key_Left);
-    EXPECT_EQ(arrangementOf(round().board()), shuffling);
+    // During the shuffle a key slides nothing, as a click slides nothing (the shuffle's own
+    // slides go on and are not moves).
+    ASSERT_FALSE(round().state().Playing);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+        key(k);
+    EXPECT_EQ(round().state().MoveCount, 0);
     dealRound();
 
     const struct {
