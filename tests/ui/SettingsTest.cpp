@@ -80,9 +80,16 @@ TEST(SettingsFile, StandsInTheDesktopsSettingsFolder)
         qputenv("XDG_CONFIG_HOME", previous);
 }
 
-void press(TForm1& form, Qt::Key key)
+// Shows the window where it is not yet shown, then presses the keys as the window system
+// delivers them.
+void press(TForm1& form, std::initializer_list<Qt::Key> keys)
 {
-    QTest::keyClick(form.windowHandle(), key);
+    if (!form.isVisible()) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    for (Qt::Key key : keys)
+        QTest::keyClick(form.windowHandle(), key);
 }
 
 TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
@@ -93,13 +100,9 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
         TForm1 form(path);
         EXPECT_TRUE(form.heard().music);
         EXPECT_TRUE(form.heard().effects);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        press(form, Qt::Key_M);
+        press(form, {Qt::Key_M});
         EXPECT_FALSE(form.heard().music);
-        press(form, Qt::Key_S);
-        press(form, Qt::Key_S);
-        press(form, Qt::Key_S);
+        press(form, {Qt::Key_S, Qt::Key_S, Qt::Key_S});
         EXPECT_FALSE(form.heard().effects);
     }
     {
@@ -107,9 +110,7 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
         TForm1 form(path);
         EXPECT_FALSE(form.heard().music);
         EXPECT_FALSE(form.heard().effects);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        press(form, Qt::Key_M);
+        press(form, {Qt::Key_M});
         EXPECT_TRUE(form.heard().music);
         EXPECT_TRUE(boxes.seen().empty());
     }
@@ -126,9 +127,7 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
     EXPECT_TRUE(SettingsFile(path).load().music);
     {
         TForm1 form(path, SoundSettings{true, false});
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        press(form, Qt::Key_M);  // music off, effects still as the command line said
+        press(form, {Qt::Key_M});  // music off, effects still as the command line said
         EXPECT_FALSE(form.heard().music);
         EXPECT_FALSE(form.heard().effects);
     }
@@ -145,9 +144,7 @@ TEST(SoundSwitches, ADamagedSettingsFileMeansBothOnAndNoBox)
     TForm1 form(path);
     EXPECT_TRUE(form.heard().music);
     EXPECT_TRUE(form.heard().effects);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    press(form, Qt::Key_S);  // cannot be kept: the run still switches
+    press(form, {Qt::Key_S});  // cannot be kept: the run still switches
     EXPECT_FALSE(form.heard().effects);
     QTest::qWait(20);
     EXPECT_TRUE(boxes.seen().empty());
