@@ -112,12 +112,8 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
 TForm1::~TForm1() = default;
 
 PictureBox* TForm1::addPicture(QWidget* parent, const char* name, const QRect& box,
-                               const char* picture, bool autoSize, bool centred, bool transparent)
+                               const char* picture, PictureBox::Options options)
 {
-    PictureBox::Options options;
-    options.autoSize = autoSize;
-    options.centred = centred;
-    options.transparent = transparent;
     auto* control =
         new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture)), options);
     control->setObjectName(QLatin1String(name));
@@ -129,7 +125,6 @@ void TForm1::buildControls()
     using Layout::Image10, Layout::Image11, Layout::Image12, Layout::Image13, Layout::Image14,
         Layout::Image15, Layout::Image16, Layout::Image18, Layout::Image17, Layout::Image21,
         Layout::Image19, Layout::Image20, Layout::Image22, Layout::Image23;
-    const bool autoSize = true, centred = true, transparent = true;
     const auto hint = [](PictureBox* control, const char* text) {
         control->setToolTip(QLatin1String(text));
         control->setToolTipDuration(Layout::HintDuration);
@@ -149,34 +144,34 @@ void TForm1::buildControls()
         }
     }
 
-    addPicture(this, "Image11", Image11, "frame.jpg", autoSize, centred, false);
+    addPicture(this, "Image11", Image11, "frame.jpg", {.autoSize = true, .centred = true});
     for (int k : Layout::PreviewCreationOrder) {
         auto* cell = new RoundedShape(this, Layout::previewCell(k), RoundedShape::Kind::RoundRect,
                                       toQColor(BlankColour), Qt::black);
         cell->setObjectName(numbered("Shape", k));
         previewCells_[k - 1] = cell;
     }
-    addPicture(this, "Image10", Image10, "logo.jpg", false, centred, false);
-    addPicture(this, "Image12", Image12, "pipe.bmp", autoSize, false, transparent);
-    PictureBox* exitButton = addPicture(this, "Image13", Image13, "close.bmp", autoSize, false, false);
+    addPicture(this, "Image10", Image10, "logo.jpg", {.centred = true});
+    addPicture(this, "Image12", Image12, "pipe.bmp", {.autoSize = true, .transparent = true});
+    PictureBox* exitButton = addPicture(this, "Image13", Image13, "close.bmp", {.autoSize = true});
     hint(exitButton, "Exit");
     connect(exitButton, &Control::clicked, this, [this] { dispatch([this] { Image13Click(); }); });
-    PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize.bmp", autoSize, false, false);
+    PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize.bmp", {.autoSize = true});
     hint(minimise, "Minimize");
     connect(minimise, &Control::clicked, this, [this] { dispatch([this] { Image14Click(); }); });
-    PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame.bmp", autoSize, false, false);
+    PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame.bmp", {.autoSize = true});
     connect(newGame, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
-    PictureBox* help = addPicture(this, "Image16", Image16, "help.bmp", autoSize, false, false);
+    PictureBox* help = addPicture(this, "Image16", Image16, "help.bmp", {.autoSize = true});
     connect(help, &Control::clicked, this, [this] { dispatch([this] { Image16Click(); }); });
-    PictureBox* exit = addPicture(this, "Image18", Image18, "exit.bmp", autoSize, false, transparent);
+    PictureBox* exit = addPicture(this, "Image18", Image18, "exit.bmp", {.autoSize = true, .transparent = true});
     connect(exit, &Control::clicked, this, [this] { dispatch([this] { Image18Click(); }); });
     auto* counterFrame = new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare,
                                           Qt::black, QColor(0xC0, 0xC0, 0xC0));
     counterFrame->setObjectName(QStringLiteral("Shape10"));
-    addPicture(this, "Image17", Image17, "counter.bmp", autoSize, false, transparent);
+    addPicture(this, "Image17", Image17, "counter.bmp", {.autoSize = true, .transparent = true});
     Label1 = new TextLabel(this, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    addPicture(this, "Image21", Image21, "best.jpg", autoSize, centred, false);
+    addPicture(this, "Image21", Image21, "best.jpg", {.autoSize = true, .centred = true});
     Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"));
     Label3->setObjectName(QStringLiteral("Label3"));
 
@@ -190,7 +185,7 @@ void TForm1::buildControls()
         const QByteArray face = QStringLiteral("tile%1.bmp").arg(k).toLatin1();
         PictureBox* picture = addPicture(tile, numbered("Image", k).toLatin1().constData(),
                                          QRect(0, 0, Layout::TileSize, Layout::TileSize),
-                                         face.constData(), autoSize, centred, false);
+                                         face.constData(), {.autoSize = true, .centred = true});
         tiles_[k - 1] = tile;
         if (k == HoleTile)
             continue;  // the hole takes clicks and does nothing
@@ -203,10 +198,10 @@ void TForm1::buildControls()
     Panel11 = new BevelPanel(this, Layout::Panel11, BevelPanel::Frame::RaisedLowered);
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->hide();
-    addPicture(Panel11, "Image19", Image19, "victory.jpg", false, centred, false);
+    addPicture(Panel11, "Image19", Image19, "victory.jpg", {.centred = true});
     Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close.bmp", autoSize, false, false);
+    PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close.bmp", {.autoSize = true});
     hint(victoryClose, "Exit");
     // Closing the victory overlay starts a new game.
     connect(victoryClose, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
@@ -220,8 +215,8 @@ void TForm1::buildControls()
     Panel12 = new BevelPanel(this, Layout::Panel12, BevelPanel::Frame::RaisedLowered);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Panel12->hide();
-    addPicture(Panel12, "Image22", Image22, "instructions.jpg", autoSize, false, false);
-    PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close.bmp", autoSize, false, false);
+    addPicture(Panel12, "Image22", Image22, "instructions.jpg", {.autoSize = true});
+    PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close.bmp", {.autoSize = true});
     hint(helpClose, "Exit");
     connect(helpClose, &Control::clicked, this, [this] { dispatch([this] { Image23Click(); }); });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureBox.h"
 #include "QtTimerSwitch.h"
 #include "SettingsFile.h"
 #include "SoundSettings.h"
@@ -21,7 +22,6 @@ class ClipList;
 class EffectsDevice;
 class GameSound;
 class KeyboardPlay;
-class PictureBox;
 class QListWidget;
 class Round;
 class RoundedShape;
@@ -79,7 +79,7 @@ private:
     void buildControls();
     void buildComponents();
     PictureBox* addPicture(QWidget* parent, const char* name, const QRect& box, const char* picture,
-                           bool autoSize, bool centred, bool transparent);
+                           PictureBox::Options options);
     void guard(const std::function<void()>& handler, bool watchTick);
     void requestWatch();
     void runWatch();
