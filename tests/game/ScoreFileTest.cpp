@@ -358,7 +358,10 @@ TEST(ScoreFile, ALongInvalidFirstLineIsQuotedShortenedWithAnEllipsis)
         {std::string(limit + 1, 'x'), std::string(limit, 'x') + "..."},
         {"12" + std::string(10000000, ' '), "12" + std::string(limit - 2, ' ') + "..."},
     };
-    for (const auto& [line, quoted] : cases) {
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& c : cases) {
+        const std::string& line = c.first;
+        const std::string& quoted = c.second;
         const auto began = std::chrono::steady_clock::now();
         EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(quoted)) << line.size() << " characters";
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "generous; it takes milliseconds";
