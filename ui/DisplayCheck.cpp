@@ -26,8 +26,16 @@ std::string noDisplayMessage()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const char* variable = platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
     const QByteArray display = qgetenv(variable);
-    return std::string("tavlo: no display could be opened (") + variable +
-           (display.isEmpty() ? " is not set)" : "=" + display.toStdString() + ")");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "=" + a temporary.
+    std::string message = std::string("tavlo: no display could be opened (") + variable;
+    if (display.isEmpty()) {
+        message += " is not set)";
+    } else {
+        message += '=';
+        message += display.toStdString();
+        message += ')';
+    }
+    return message;
 }
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
