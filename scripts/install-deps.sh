@@ -2,7 +2,7 @@
 # The one list of Debian packages Tavlo needs, in groups. Installs only what is missing, quietly.
 #   install-deps.sh            building and playing the game
 #   install-deps.sh --test     and building and running every test
-#   install-deps.sh --bench    and the peer game the window benchmark measures against
+#   install-deps.sh --bench    and the peer game and the counters (perf, callgrind) the benchmark uses
 #   install-deps.sh --package  and making and checking the Debian package
 # Groups combine: install-deps.sh --test --package.
 set -euo pipefail
@@ -21,7 +21,7 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
-bench_packages=(gnome-taquin)
+bench_packages=(gnome-taquin linux-perf valgrind)
 package_packages=(dpkg-dev file lintian)
 
 for group in "$@"; do
