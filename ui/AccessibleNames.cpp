@@ -59,14 +59,6 @@ int colourOf(Colour fill)
     return 0;
 }
 
-int slotOf(const TilePosition& p)
-{
-    for (int slot = 1; slot <= TileCount; ++slot)
-        if (slotLeft(slot) == p.Left && slotTop(slot) == p.Top)
-            return slot;
-    return 0;
-}
-
 }  // namespace
 
 AccessibleNames::AccessibleNames(QWidget& form, const Round& round) : round_(round)
@@ -118,7 +110,7 @@ void AccessibleNames::refresh()
 {
     // Setting a name or a description announces it, so only what changed is set.
     for (int k = 1; k <= TileCount; ++k) {
-        const int slot = slotOf(round_.board().tile(k));
+        const int slot = slotAt(round_.board().tile(k));
         if (namedSlots_[std::size_t(k - 1)] == slot)
             continue;
         namedSlots_[std::size_t(k - 1)] = slot;

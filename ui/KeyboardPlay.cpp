@@ -54,9 +54,8 @@ Control* KeyboardPlay::tileAt(int slotColumn, int slotRow) const
 
 Control* KeyboardPlay::tileBesideHole(int columns, int rows) const
 {
-    const TilePosition hole = board_.hole();
-    // Positions that are not on a slot (never during play) find no tile.
-    return tileAt((hole.Left - 1) / SlotPitch + columns, (hole.Top - 1) / SlotPitch + rows);
+    const int hole = slotAt(board_.hole());
+    return tileAt((hole - 1) % 3 + columns, (hole - 1) / 3 + rows);
 }
 
 std::vector<Control*> KeyboardPlay::focusOrder() const
