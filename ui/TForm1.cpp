@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QTimer>
 
 #include "AccessibleNames.h"
 #include "BevelPanel.h"
@@ -79,13 +80,9 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
-    // The icon file's own sizes, and the desktop's larger ones from their pictures, read when the
-    // window system first asks for them.
-    QIcon icon = PictureLoader::icon(QStringLiteral("tavlo.ico"));
-    for (int size : Layout::IconSizes)
-        if (!icon.availableSizes().contains(QSize(size, size)))
-            icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // The icon file's own sizes now; the desktop's larger ones once the first frame is shown
+    // (see addDesktopIconSizes).
+    setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -401,6 +398,12 @@ void TForm1::Timer3Timer()
 bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        if (!iconComplete_) {
+            iconComplete_ = true;
+            QTimer::singleShot(0, this, &TForm1::addDesktopIconSizes);
+        }
+        break;
     case QEvent::WindowActivate:
         DXSound1().setWindowActive(true);
         // Once per run: restoring, coming back from another application or from a box is not
@@ -417,6 +420,17 @@ bool TForm1::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+// Decoding the larger pictures takes a quarter of the instructions before the first frame, and
+// until a taskbar or switcher shows the window the icon file's own sizes serve.
+void TForm1::addDesktopIconSizes()
+{
+    QIcon icon = windowIcon();
+    for (int size : Layout::IconSizes)
+        if (!icon.availableSizes().contains(QSize(size, size)))
+            icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
