@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QResource>
 #include <QTimer>
 
 #include "AccessibleNames.h"
@@ -34,10 +35,13 @@ QByteArray readResource(const QString& path)
     return file.readAll();
 }
 
+// Copied straight from the resource, which is stored uncompressed.
 std::vector<std::uint8_t> clipWave(const char* name)
 {
-    const QByteArray bytes = readResource(QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name)));
-    return {bytes.begin(), bytes.end()};
+    const QResource clip(QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name)));
+    if (!clip.isValid() || clip.compressionAlgorithm() != QResource::NoCompression)
+        throw std::runtime_error("Cannot open " + clip.fileName().toStdString());
+    return {clip.data(), clip.data() + clip.size()};
 }
 
 GameSound::Settings gameSound()
