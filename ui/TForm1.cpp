@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QResource>
 #include <QTimer>
+#include <malloc.h>
 
 #include "AccessibleNames.h"
 #include "BevelPanel.h"
@@ -85,7 +86,7 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
     // The icon file's own sizes now; the desktop's larger ones once the first frame is shown
-    // (see addDesktopIconSizes).
+    // (see afterFirstFrame).
     setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
@@ -403,9 +404,9 @@ bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (!iconComplete_) {
-            iconComplete_ = true;
-            QTimer::singleShot(0, this, &TForm1::addDesktopIconSizes);
+        if (!painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, this, &TForm1::afterFirstFrame);
         }
         break;
     case QEvent::WindowActivate:
@@ -426,15 +427,18 @@ bool TForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// Decoding the larger pictures takes a quarter of the instructions before the first frame, and
-// until a taskbar or switcher shows the window the icon file's own sizes serve.
-void TForm1::addDesktopIconSizes()
+void TForm1::afterFirstFrame()
 {
+    // Decoding the larger pictures took a quarter of the instructions before the first frame, and
+    // until a taskbar or switcher shows the window the icon file's own sizes serve.
     QIcon icon = windowIcon();
     for (int size : Layout::IconSizes)
         if (!icon.availableSizes().contains(QSize(size, size)))
             icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
+    // freed pages (about 1 MB) until it is told to give them back.
+    malloc_trim(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -86,7 +86,8 @@ private:
     void render();
     void switchSound(bool SoundSettings::*which);
     void applySound();
-    void addDesktopIconSizes();
+    // Work that can wait until the window is on screen.
+    void afterFirstFrame();
 
     // The sound components by their layout names, as views onto the one sound. Its music input and
     // output (VorbisIn1, AudioOut1) are started by FormActivate and destroyed by FormClose.
@@ -121,5 +122,5 @@ private:
     std::vector<std::string> shownSkore_;
     bool activated_ = false;     // FormActivate has run: it runs once per run
     bool watchPending_ = false;  // a watch tick is queued
-    bool iconComplete_ = false;  // the desktop's icon sizes are added after the first paint
+    bool painted_ = false;       // the window has had its first paint
 };
