@@ -20,9 +20,9 @@ namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed)
+[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed, TForm1::SoundSetUp sound)
 {
-    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed);
+    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed, std::move(sound));
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -66,13 +66,17 @@ int main(int argc, char* argv[])
     allowed.effects = !line.noSound();
 
     preferX11OnWayland();
+    // The sound's set-up runs while the display opens and the window is built; the window takes it
+    // over, and with it any failure. (Opening the display may unset DESKTOP_STARTUP_ID meanwhile;
+    // the C library keeps the environment readable while it changes.)
+    TForm1::SoundSetUp sound = TForm1::startSound();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
     QApplication::setStyle(new HintStyle);
 
     std::unique_ptr<TForm1> form;
     try {
-        form = buildWindow(allowed);
+        form = buildWindow(allowed, std::move(sound));
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }
