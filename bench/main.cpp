@@ -2,6 +2,8 @@
 // time from exec to the mapped window and resident memory 5 s after mapping (interleaved pairs,
 // medians), the CPU of an idle round with the tune playing, the delay from a click's request to
 // its first sample at the output, and the instructions run until the window's first paint.
+// Beside them the floor the platform sets: an empty Qt 6 window's start-up and memory, and what
+// OpenAL Soft's device and context hold.
 // Windows run on a private Xvfb with openbox and OpenAL Soft's null output; the click's delay is
 // taken in this process with the game's own sound settings. Prints figures, checks nothing.
 // Usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH]
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ClickLatency.h"
@@ -23,6 +26,7 @@
 #include "EffectsDevice.h"
 #include "FirstPaintCount.h"
 #include "PlayingTune.h"
+#include "ProcessStats.h"
 #include "RunFolder.h"
 #include "SoundFiles.h"
 #include "WaveOutput.h"
@@ -95,9 +99,11 @@ int main(int argc, char** argv)
     XServer x;
     RunFolder folder(TAVLO_ASSETS "/data");
     WindowRuns runs(x, folder);
-    const WindowRuns::Program tavlo{"tavlo", {program}, folder.environment(x.name()), [](const ClientWindow& w) {
+    const auto isGameWindow = [](const ClientWindow& w) {
         return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
-    }};
+    };
+    const WindowRuns::Program tavlo{"tavlo", {program}, folder.environment(x.name()), isGameWindow};
+    const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, folder.environment(x.name()), isGameWindow};
     // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
     // backend spares the peer that, as a desktop's bus would.
     std::optional<WindowRuns::Program> peer;
@@ -111,13 +117,19 @@ int main(int argc, char** argv)
     std::vector<Figure> figures;
 
     std::printf("Exec to window mapped, %d interleaved pairs after one warm-up pair:\n", pairs);
-    std::vector<double> ours, theirs, ratios, ourCpu, theirCpu, cpuRatios;
+    std::vector<double> ours, theirs, ratios, ourCpu, theirCpu, cpuRatios, floor, floorRatios;
     runs.startup(tavlo);
     if (peer)
         runs.startup(*peer);
+    runs.startup(bare);
     for (int i = 0; i < pairs; ++i) {
         const auto a = runs.startup(tavlo);
         const auto b = peer ? runs.startup(*peer) : std::nullopt;
+        if (const auto f = runs.startup(bare)) {
+            floor.push_back(f->seconds);
+            if (b)
+                floorRatios.push_back(f->seconds / b->seconds);
+        }
         if (a) {
             ours.push_back(a->seconds);
             ourCpu.push_back(a->cpuSeconds);
@@ -135,12 +147,15 @@ int main(int argc, char** argv)
     if (peer)
         std::printf("  gnome-taquin ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(theirs).c_str(),
                     milliseconds(theirCpu).c_str());
+    std::printf("  bare window  ms:%s\n", milliseconds(floor).c_str());
     figures.push_back({"exec to window mapped, median", peer ? format("%.3f s", WindowRuns::median(theirs)) : "-",
                        format("%.3f s", WindowRuns::median(ours)),
                        ratios.empty() ? "-" : format("%.2f", WindowRuns::median(ratios)), "<= 0.25 x the peer"});
     figures.push_back({"  CPU time until mapped, median", peer ? format("%.3f s", WindowRuns::median(theirCpu)) : "-",
                        format("%.3f s", WindowRuns::median(ourCpu)),
                        cpuRatios.empty() ? "-" : format("%.2f", WindowRuns::median(cpuRatios)), "-"});
+    figures.push_back({"  floor: a bare Qt 6 window, exec to mapped", "-", format("%.3f s", WindowRuns::median(floor)),
+                       floorRatios.empty() ? "-" : format("%.2f", WindowRuns::median(floorRatios)), "-"});
 
     std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 23 s, %d interleaved pairs:\n", idlePairs);
     std::vector<double> ourMemory, theirMemory, memoryRatios, ourIdleCpu, theirIdleCpu;
@@ -167,6 +182,13 @@ int main(int argc, char** argv)
                        peer ? format("%.1f MB", WindowRuns::median(theirMemory)) : "-",
                        format("%.1f MB", WindowRuns::median(ourMemory)),
                        memoryRatios.empty() ? "-" : format("%.2f", WindowRuns::median(memoryRatios)), "<= 35 MB"});
+    if (const auto f = runs.idle(bare, 5s, 5s, 6s)) {
+        std::printf("  bare window  %.1f MB\n", f->residentMB);
+        figures.push_back({"  floor: a bare Qt 6 window, resident memory", "-", format("%.1f MB", f->residentMB),
+                           "-", "-"});
+    }
+    // OpenAL's share is measured with the click's delay below and shown here, with the memory.
+    const std::size_t soundMemoryAt = figures.size();
     // The peer plays no tune, so its idle CPU is near nothing and a ratio to it says nothing.
     figures.push_back({"CPU of an idle round, tune playing, median",
                        peer ? format("%.3f %%", WindowRuns::median(theirIdleCpu)) : "-",
@@ -177,7 +199,11 @@ int main(int argc, char** argv)
         WaveOutput wave(WaveOutput::generalSettingsOf(TAVLO_SOUND_SETTINGS));
         EffectsDevice device;
         ClipList clips(device, soundfiles::gameClips());
+        const long before = ProcessStats::residentKiB(getpid());
         device.open(clips.items().size());
+        figures.insert(figures.begin() + std::ptrdiff_t(soundMemoryAt),
+                       {"  floor: OpenAL's output and context, resident", "-",
+                        format("%.1f MB", double(ProcessStats::residentKiB(getpid()) - before) / 1024), "-", "-"});
         clips.load();
         if (!device.isOpen())
             throw std::runtime_error("no sound output could be opened");
