@@ -67,8 +67,9 @@ int main(int argc, char* argv[])
 
     preferX11OnWayland();
     // The sound's set-up runs while the display opens and the window is built; the window takes it
-    // over, and with it any failure. (Opening the display may unset DESKTOP_STARTUP_ID meanwhile;
-    // the C library keeps the environment readable while it changes.)
+    // over, and with it any failure. Opening the display sets the locale and may unset
+    // DESKTOP_STARTUP_ID meanwhile: glibc never frees locale data or environment strings, so the
+    // worker reads either the old or the new.
     TForm1::SoundSetUp sound = TForm1::startSound();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
