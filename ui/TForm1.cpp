@@ -71,21 +71,18 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 
 }  // namespace
 
-TForm1::SoundSetUp TForm1::startSound()
+TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), settings_(settingsFile)
 {
+    // The sound is set up on a worker while the controls are built: loading its libraries, opening
+    // the output (whose context zero-fills a table of voices) and handing it the clips take about
+    // as long as the controls do. buildComponents waits for it.
     // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
     // named after the desktop entry; named here, before the worker starts OpenAL.
     nameSoundStream("Tavlo", "org.tavlo.Tavlo");
-    return std::async(std::launch::async, [settings = gameSound()]() mutable {
+    soundSetUp_ = std::async(std::launch::async, [settings = gameSound()]() mutable {
         return std::make_unique<GameSound>(std::move(settings));
     });
-}
-
-TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed, SoundSetUp sound)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      soundSetUp_(std::move(sound)),
-      settings_(settingsFile)
-{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
     // The icon file's own sizes now; the desktop's larger ones once the first frame is shown

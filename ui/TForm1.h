@@ -35,16 +35,8 @@ public:
     // through the guard. Only the sound components can fail here; their failure leaves.
     // The tune and the effects are heard as the settings file says (both without one) unless
     // `allowed` turns them off for this run; the components are built whatever they say.
-    // The sound is set up on a worker (see startSound); buildComponents takes it over.
-    using SoundSetUp = std::future<std::unique_ptr<GameSound>>;
-    explicit TForm1(const QString& settingsFile = {}, const SoundSettings& allowed = {},
-                    SoundSetUp sound = startSound());
+    explicit TForm1(const QString& settingsFile = {}, const SoundSettings& allowed = {});
     ~TForm1() override;
-
-    // Starts setting up the sound on a worker: loading its libraries, opening the output (whose
-    // context zero-fills a table of voices) and handing it the clips take longer than opening the
-    // display and building the controls, so the game starts it before either.
-    static SoundSetUp startSound();
 
     // Runs a handler through the guard: a failure is shown in the failure box, the rest of the
     // handler is skipped, and the window shows what the round now holds.
@@ -117,7 +109,7 @@ private:
     // Components. The timers are off until FormCreate; the sound is set up on a worker while the
     // controls are built and taken over after them.
     QtTimerSwitch timers_;
-    SoundSetUp soundSetUp_;  // the sound, set up on a worker
+    std::future<std::unique_ptr<GameSound>> soundSetUp_;  // the sound, set up on a worker
     std::unique_ptr<GameSound> sound_;
     SystemClock clock_;
     std::unique_ptr<Round> round_;

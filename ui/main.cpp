@@ -20,9 +20,9 @@ namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed, TForm1::SoundSetUp sound)
+[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed)
 {
-    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed, std::move(sound));
+    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed);
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -66,18 +66,13 @@ int main(int argc, char* argv[])
     allowed.effects = !line.noSound();
 
     preferX11OnWayland();
-    // The sound's set-up runs while the display opens and the window is built; the window takes it
-    // over, and with it any failure. Opening the display sets the locale and may unset
-    // DESKTOP_STARTUP_ID meanwhile: glibc never frees locale data or environment strings, so the
-    // worker reads either the old or the new.
-    TForm1::SoundSetUp sound = TForm1::startSound();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
     QApplication::setStyle(new HintStyle);
 
     std::unique_ptr<TForm1> form;
     try {
-        form = buildWindow(allowed, std::move(sound));
+        form = buildWindow(allowed);
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }
