@@ -23,13 +23,6 @@ ClipList::~ClipList()
 void ClipList::load()
 {
     for (std::size_t i = 0; i < waves_.size(); ++i) buffers_[i] = device_.makeBuffer(waves_[i]);
-    // The output keeps its own copy of the samples (a refused clip is never retried): the list's
-    // copy goes, with the views into it.
-    waves_.clear();
-    for (SoundClip& c : items_) {
-        c.Wave.clear();
-        c.Wave.shrink_to_fit();
-    }
 }
 
 void ClipList::setOn(bool on)

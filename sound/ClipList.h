@@ -28,8 +28,7 @@ public:
     void setOn(bool on);
     bool isOn() const { return on_; }
 
-    // Once the device is open: hands each clip with samples to the output, in order, and lets go
-    // of the clips' wave data. Called once.
+    // Once the device is open: hands each clip with samples to the output, in order.
     void load();
 
     const std::vector<SoundClip>& items() const { return items_; }
