@@ -161,17 +161,6 @@ TEST_F(WindowTest, EveryControlStandsAsTheLayoutSays)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavlo"));
     EXPECT_EQ(form.size(), QSize(488, 489));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    // Before the first frame the icon has the icon file's sizes; once the window has been shown,
-    // each of the desktop's usual sizes as a picture of its own.
-    EXPECT_EQ(form.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.windowIcon().availableSizes().size() == 7; }));
-    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
-        EXPECT_EQ(form.windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
-    }
     EXPECT_TRUE(form.testAttribute(Qt::WA_AlwaysShowToolTips));
     for (const LayoutRow& row : Layout) {
         QWidget* w = control(form, row.name);
@@ -185,6 +174,20 @@ TEST_F(WindowTest, EveryControlStandsAsTheLayoutSays)
         if (*row.hint) {
             EXPECT_EQ(w->toolTipDuration(), 2500);
         }
+    }
+}
+
+TEST_F(WindowTest, TheIconHasTheDesktopsSizesOnceTheFirstFrameIsShown)
+{
+    TForm1 form;
+    EXPECT_EQ(form.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.windowIcon().availableSizes().size() == 7; }));
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
+        EXPECT_EQ(form.windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
     }
 }
 
