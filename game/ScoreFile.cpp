@@ -151,14 +151,6 @@ ScoreFile::Contents ScoreFile::read() const
     return readUnlocked(file);
 }
 
-std::vector<std::string> ScoreFile::load() const
-{
-    Contents contents = read();
-    if (!contents.whole)
-        throw std::runtime_error("Unable to insert a line");
-    return std::move(contents.lines);
-}
-
 ScoreFile::Contents ScoreFile::readUnlocked(const std::string& file) const
 {
     // O_NONBLOCK keeps a FIFO put in the file's place from hanging the game.
@@ -191,13 +183,6 @@ ScoreFile::Contents ScoreFile::readUnlocked(const std::string& file) const
     if (!contents.whole && cutInLine && !contents.lines.empty())
         contents.lines.pop_back();
     return contents;
-}
-
-void ScoreFile::save(const std::vector<std::string>& lines) const
-{
-    const std::string file = followLinks(path_);
-    const FolderLock lock(file, LOCK_EX);
-    writeUnlocked(file, lines);
 }
 
 ScoreFile::Saved ScoreFile::saveBest(const std::vector<std::string>& lines) const

@@ -29,21 +29,17 @@ public:
     };
     // "Cannot open file %s" when the file is missing, a folder, or unreadable.
     Contents read() const;
-    // All lines of the file; "Unable to insert a line" when it is beyond SizeLimit.
-    std::vector<std::string> load() const;
 
-    // Replaces the whole file with `lines`, each followed by CR LF. The text goes to a temporary
+    // A new best score: `lines` with line 1 the new best. Saves only when the file's valid line
+    // 1 of this moment is a worse score, then with the file's own later lines; saves `lines`
+    // as they are when the file is missing, empty, beyond the limit or has no valid line 1; and
+    // leaves the file untouched when it holds an equal or better score.
+    // A save replaces the whole file, each line followed by CR LF. The text goes to a temporary
     // file beside it, which is renamed over the file only once it is complete and on disk, so a
     // failure leaves the former content as it was; where the folder takes no new file but the
     // file itself is writable, the file is rewritten in place. "Cannot create file %s" when the
     // folder is missing or the file cannot be written; "Stream write error" when the text cannot
     // be written whole.
-    void save(const std::vector<std::string>& lines) const;
-
-    // A new best score: `lines` with line 1 the new best. Saves only when the file's valid line
-    // 1 of this moment is a worse score, then with the file's own later lines; saves `lines`
-    // as they are when the file is missing, empty, beyond the limit or has no valid line 1; and
-    // leaves the file untouched when it holds an equal or better score. Fails as save() does.
     struct Saved {
         std::vector<std::string> lines;  // what the file holds afterwards
         bool written = false;            // false: the file's own record stands

@@ -88,18 +88,18 @@ TEST(ScoreFile, ReadsTheLinesOrSaysItCannotOpenTheFile)
     ScratchFolder folder;
     const ScoreFile scoreFile{folder.scorePath()};
     const std::string cannotOpen = "Cannot open file " + folder.scorePath();
-    EXPECT_EQ(messageOf([&] { scoreFile.load(); }), cannotOpen) << "missing";
+    EXPECT_EQ(messageOf([&] { scoreFile.read(); }), cannotOpen) << "missing";
 
     fs::create_directory(folder.scorePath());
-    EXPECT_EQ(messageOf([&] { scoreFile.load(); }), cannotOpen) << "a folder";
+    EXPECT_EQ(messageOf([&] { scoreFile.read(); }), cannotOpen) << "a folder";
     fs::remove(folder.scorePath());
 
     folder.writeScore("  31\nsecond\n\rfourth\0gone"s);
-    EXPECT_EQ(scoreFile.load(), (std::vector<std::string>{"  31", "second", "", "fourth"}));
+    EXPECT_EQ(scoreFile.read().lines, (std::vector<std::string>{"  31", "second", "", "fourth"}));
 
     fs::permissions(folder.scorePath(), fs::perms::none);
     EXPECT_EQ(runInChild(asOrdinaryUser(), [&] {
-                  scoreFile.load();
+                  scoreFile.read();
                   return std::string("read");
               }),
               cannotOpen)
@@ -110,9 +110,10 @@ TEST(ScoreFile, SavesEveryLineWithCrLfReplacingTheWholeFile)
 {
     ScratchFolder folder;
     const ScoreFile scoreFile{folder.scorePath()};
+    // Line 1 is no score, so the save writes its own lines as they are.
     folder.writeScore(std::string(500, 'z'));
     fs::permissions(folder.scorePath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    scoreFile.save({"12", "", "free text \xff", "last"});
+    scoreFile.saveBest({"12", "", "free text \xff", "last"});
     EXPECT_EQ(folder.readScore(), "12\r\n\r\nfree text \xff\r\nlast\r\n");
     EXPECT_EQ(fs::status(folder.scorePath()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
@@ -120,16 +121,16 @@ TEST(ScoreFile, SavesEveryLineWithCrLfReplacingTheWholeFile)
     EXPECT_EQ(folder.dataEntries(), 1) << "no temporary file is left";
 
     fs::remove(folder.scorePath());
-    scoreFile.save({"7"});
+    scoreFile.saveBest({"7"});
     EXPECT_EQ(folder.readScore(), "7\r\n") << "a missing file is created";
 }
 
 TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
 {
-    const std::string former = "25\r\nkept\r\n";
-    const std::vector<std::string> lines = {"3", "kept", std::string(4000, 'k')};
-    const auto save = [&lines](const ScratchFolder& folder) {
-        ScoreFile(folder.scorePath()).save(lines);
+    // A better score, saved with the file's own long second line.
+    const std::string former = "25\r\n" + std::string(4000, 'k') + "\r\n";
+    const auto save = [](const ScratchFolder& folder) {
+        ScoreFile(folder.scorePath()).saveBest({"3"});
         return std::string("saved");
     };
     struct Case {
@@ -174,12 +175,12 @@ TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
 {
     {
         ScratchFolder folder(false);
-        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).save({"1"}); }), "Cannot create file " + folder.scorePath());
+        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }), "Cannot create file " + folder.scorePath());
         EXPECT_FALSE(fs::exists(folder.dataFolder()));
     }
     ScratchFolder folder;
     fs::create_directory(folder.scorePath());
-    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).save({"1"}); }), "Cannot create file " + folder.scorePath());
+    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }), "Cannot create file " + folder.scorePath());
     EXPECT_TRUE(fs::is_directory(folder.scorePath()));
     EXPECT_EQ(folder.dataEntries(), 1);
 }
@@ -297,7 +298,7 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
     while (!endedA || !endedB) {
         endedA = endedA || ended(a, codeA);
         endedB = endedB || ended(b, codeB);
-        const std::vector<std::string> lines = file.load();
+        const std::vector<std::string> lines = file.read().lines;
         ASSERT_EQ(lines.size(), 2u) << "read " << reads;
         const std::int32_t record = ScoreFile::toInteger(lines[0]);
         ASSERT_LE(record, last) << "the record got worse at read " << reads;
@@ -345,8 +346,6 @@ TEST(ScoreFile, AFileBeyondTheSizeLimitIsNotReadButGivesTheLinesWithinIt)
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
         EXPECT_EQ(contents.whole, c.whole);
         EXPECT_EQ(contents.lines, c.lines);
-        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).load(); }),
-                  c.whole ? "(no failure)" : "Unable to insert a line");
     }
 }
 
@@ -386,7 +385,7 @@ TEST(ScoreFile, ASaveKilledAtAnyMomentLeavesNoTemporaryFileAfterTheNextSave)
         usleep(static_cast<useconds_t>(2000 + 1500 * kill));
         ::kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        const std::vector<std::string> lines = ScoreFile(folder.scorePath()).load();
+        const std::vector<std::string> lines = ScoreFile(folder.scorePath()).read().lines;
         ASSERT_EQ(lines.size(), 1u) << "a whole file after kill " << kill;
         ScoreFile::toInteger(lines[0]);
     }
@@ -419,7 +418,7 @@ TEST(ScoreFile, ASymbolicLinkIsReadAndSavedThroughAndStaysALink)
         std::ofstream(real, std::ios::binary | std::ios::trunc) << "100\r\ntheirs\r\n";
         c.link();
         const ScoreFile file(folder.scorePath());
-        EXPECT_EQ(file.load(), (std::vector<std::string>{"100", "theirs"}));
+        EXPECT_EQ(file.read().lines, (std::vector<std::string>{"100", "theirs"}));
         EXPECT_TRUE(file.saveBest({"42", "mine"}).written);
         EXPECT_TRUE(fs::is_symlink(folder.scorePath()));
         EXPECT_EQ(folder.readScore(), "42\r\ntheirs\r\n") << "read through the link";
