@@ -39,9 +39,10 @@ QByteArray readResource(const QString& path)
 // Copied straight from the resource, which is stored uncompressed.
 std::vector<std::uint8_t> clipWave(const char* name)
 {
-    const QResource clip(QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name)));
+    const QString path = QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name));
+    const QResource clip(path);
     if (!clip.isValid() || clip.compressionAlgorithm() != QResource::NoCompression)
-        throw std::runtime_error("Cannot open " + clip.fileName().toStdString());
+        throw std::runtime_error("Cannot open " + path.toStdString());
     return {clip.data(), clip.data() + clip.size()};
 }
 
