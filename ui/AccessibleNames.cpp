@@ -119,8 +119,7 @@ void AccessibleNames::refresh()
     std::array<Colour, 9> fills{};
     for (int slot = 1; slot <= TileCount; ++slot)
         fills[std::size_t(slot - 1)] = round_.previewFill(slot);
-    if (!described_ || fills != describedFills_) {
-        described_ = true;
+    if (describedFills_ != fills) {
         describedFills_ = fills;
         const QString text = previewText(round_);
         if (preview_->accessibleDescription() != text)

@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "TileColour.h"
 
@@ -32,8 +33,7 @@ private:
     std::array<QWidget*, 9> tiles_{};  // Panel1 .. Panel9
     std::array<int, 9> namedSlots_{};  // the slot each tile's name says; 0 before the first
     QWidget* preview_ = nullptr;
-    std::array<Colour, 9> describedFills_{};
-    bool described_ = false;
+    std::optional<std::array<Colour, 9>> describedFills_;  // none until first described
     std::array<TextLabel*, 3> counters_{};  // Label1, Label2, Label3
     std::array<QString, 3> announced_;      // their captions as last announced
 };
