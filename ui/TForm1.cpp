@@ -1,30 +1,26 @@
-// The main window: layout, handlers, the failure guard and drawing the round.
+// The main window: its layout and its one-line handlers.
 #include "TForm1.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QResource>
 #include <QTimer>
-#include <malloc.h>
 
 #include "AccessibleNames.h"
 #include "BevelPanel.h"
-#include "FailureBox.h"
-#include "FailureText.h"
 #include "GameSound.h"
 #include "KeyboardPlay.h"
-#include "LogCategories.h"
 #include "Layout.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
 #include "Round.h"
+#include "RoundView.h"
 #include "RoundedShape.h"
 #include "ShapeRegion.h"
 #include "SkinControl.h"
-#include "SoundStreamName.h"
 #include "TextLabel.h"
+#include "ToQColor.h"
 
 namespace {
 
@@ -34,30 +30,6 @@ QByteArray readResource(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open " + path.toStdString());
     return file.readAll();
-}
-
-// Copied straight from the resource, which is stored uncompressed.
-std::vector<std::uint8_t> clipWave(const char* name)
-{
-    const QString path = QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name));
-    const QResource clip(path);
-    if (!clip.isValid() || clip.compressionAlgorithm() != QResource::NoCompression)
-        throw std::runtime_error("Cannot open " + path.toStdString());
-    return {clip.data(), clip.data() + clip.size()};
-}
-
-GameSound::Settings gameSound()
-{
-    GameSound::Settings sound;
-    sound.TuneFile = "data/tavl.ogg";
-    for (const char* name : {"click", "win", "click2"})
-        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
-    return sound;
-}
-
-QColor toQColor(Colour c)
-{
-    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
 }
 
 QString numbered(const char* stem, int k)
@@ -73,21 +45,15 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 }  // namespace
 
 TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), settings_(settingsFile)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      switches_(settingsFile, allowed),
+      guard_(*this, timers_, [this] { render(); }, [this] { Timer3Timer(); }),
+      afterFirstFrame_(*this)
 {
-    // The sound is set up on a worker while the controls are built: loading its libraries, opening
-    // the output (whose context zero-fills a table of voices) and handing it the clips take about
-    // as long as the controls do. buildComponents waits for it.
-    // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
-    // named after the desktop entry; named here, before the worker starts OpenAL.
-    nameSoundStream("Tavlo", "org.tavlo.Tavlo");
-    soundSetUp_ = std::async(std::launch::async, [settings = gameSound()]() mutable {
-        return std::make_unique<GameSound>(std::move(settings));
-    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavlo"));
     // The icon file's own sizes now; the desktop's larger ones once the first frame is shown
-    // (see afterFirstFrame).
+    // (AfterFirstFrame).
     setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
@@ -97,10 +63,9 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     // Hints show also while another application has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    if (!settingsFile.isEmpty())
-        saved_ = settings_.load();
-    heard_ = {saved_.music && allowed.music, saved_.effects && allowed.effects};
     buildControls();
+    view_ = std::make_unique<RoundView>(RoundView::Controls{
+        tiles_, previewCells_, Label1, Label2, Label3, Panel11, Panel12, skore});
     buildComponents();
     names_ = std::make_unique<AccessibleNames>(*this, *round_);
     keyboard_ = new KeyboardPlay(*this, round_->board());
@@ -231,7 +196,7 @@ void TForm1::buildComponents()
 
     // A failure of the sound's set-up leaves from here, after the controls, as if the sound had
     // been built in this place.
-    sound_ = soundSetUp_.get();
+    sound_ = soundStartup_.take();
     // Built whatever the switches say, so its start-up failures stay the same.
     applySound();
 
@@ -240,87 +205,29 @@ void TForm1::buildComponents()
 
 void TForm1::dispatch(const std::function<void()>& handler)
 {
-    guard(handler, false);
-}
-
-// Every handler comes through here, so no failure crosses Qt's event loop. The watch runs after
-// every handler that ran while it is on; its own tick asks for another only when it failed, so a
-// victory whose save failed is completed by the next tick, even while the box is open.
-void TForm1::guard(const std::function<void()>& handler, bool watchTick)
-{
-    std::string failure;
-    bool failed = false;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        failed = true;
-        failure = e.what();
-    }
-    render();
-    if (timers_.enabled(TimerId::Watch) && (!watchTick || failed))
-        requestWatch();
-    if (!failed)
-        return;
-    qCDebug(logFailures) << "failure box:" << singleByteText(failure);
-    showFailureBox(QStringLiteral("Tavlo"), failureText(failure));
-}
-
-void TForm1::requestWatch()
-{
-    if (watchPending_)
-        return;
-    watchPending_ = true;
-    QMetaObject::invokeMethod(this, &TForm1::runWatch, Qt::QueuedConnection);
-}
-
-void TForm1::runWatch()
-{
-    watchPending_ = false;
-    if (timers_.enabled(TimerId::Watch))
-        guard([this] { Timer3Timer(); }, true);
+    guard_.run(handler);
 }
 
 void TForm1::render()
 {
-    const Board& board = round_->board();
-    for (int k = 1; k <= TileCount; ++k)
-        tiles_[k - 1]->move(board.tile(k).Left, board.tile(k).Top);
-    for (int k = 1; k <= TileCount; ++k)
-        previewCells_[k - 1]->setFill(toQColor(round_->previewFill(k)));
-    Label1->setCaption(QString::fromStdString(round_->movesText()));
-    Label2->setCaption(QString::fromStdString(round_->winningMovesText()));
-    Label3->setCaption(QString::fromStdString(round_->bestText()));
-    Panel11->setVisible(round_->victoryShown());
-    Panel12->setVisible(round_->helpShown());
-    if (round_->scoreLines() != shownSkore_) {
-        shownSkore_ = round_->scoreLines();
-        skore->clear();
-        for (const std::string& line : shownSkore_) {
-            auto* item = new QListWidgetItem(singleByteText(line), skore);
-            item->setSizeHint(QSize(0, Layout::SkoreItemHeight));
-        }
-    }
+    view_->show(*round_);
     if (names_)
         names_->refresh();
     if (keyboard_)
         keyboard_->refresh();
 }
 
-// M and S: the switch turns over for this run and is kept for the next; a settings file that
-// cannot be written leaves the run as it is.
+// M and S: the switch turns over for this run and is kept for the next.
 void TForm1::switchSound(bool SoundSettings::*which)
 {
-    heard_.*which = !(heard_.*which);
-    saved_.*which = heard_.*which;
-    if (!settings_.path().isEmpty())
-        settings_.save(saved_);
+    switches_.flip(which);
     applySound();
 }
 
 void TForm1::applySound()
 {
-    sound_->setMusicOn(heard_.music);
-    sound_->setEffectsOn(heard_.effects);
+    sound_->setMusicOn(heard().music);
+    sound_->setEffectsOn(heard().effects);
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -404,12 +311,6 @@ void TForm1::Timer3Timer()
 bool TForm1::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Paint:
-        if (!painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, this, &TForm1::afterFirstFrame);
-        }
-        break;
     case QEvent::WindowActivate:
         DXSound1().setWindowActive(true);
         // Once per run: restoring, coming back from another application or from a box is not
@@ -426,20 +327,6 @@ bool TForm1::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
-}
-
-void TForm1::afterFirstFrame()
-{
-    // Decoding the larger pictures took a quarter of the instructions before the first frame, and
-    // until a taskbar or switcher shows the window the icon file's own sizes serve.
-    QIcon icon = windowIcon();
-    for (int size : Layout::IconSizes)
-        if (!icon.availableSizes().contains(QSize(size, size)))
-            icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
-    // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
-    // freed pages (about 1 MB) until it is told to give them back.
-    malloc_trim(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,19 +1,17 @@
-// The main window: owns every control, timer and sound component of the game. A click or a tick
-// goes through one guard to a handler, which forwards it to the round; the window then draws what
-// the round says. A failure that leaves a handler is shown in the failure box and play goes on.
+// The main window: its layout and its handlers. A click or a tick goes through the handler guard
+// to a handler, which forwards it to the round; the window then draws what the round says.
 #pragma once
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <future>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "AfterFirstFrame.h"
+#include "HandlerGuard.h"
 #include "PictureBox.h"
 #include "QtTimerSwitch.h"
-#include "SettingsFile.h"
-#include "SoundSettings.h"
+#include "SoundStartup.h"
+#include "SoundSwitches.h"
 #include "SystemClock.h"
 
 class AccessibleNames;
@@ -24,6 +22,7 @@ class GameSound;
 class KeyboardPlay;
 class QListWidget;
 class Round;
+class RoundView;
 class RoundedShape;
 class SkinControl;
 class TextLabel;
@@ -32,7 +31,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the whole layout, the timers and the sound components, then runs FormCreate once
-    // through the guard. Only the sound components can fail here; their failure leaves.
+    // through the guard. The pictures and the sound components can fail here; their failure leaves.
     // The tune and the effects are heard as the settings file says (both without one) unless
     // `allowed` turns them off for this run; the components are built whatever they say.
     explicit TForm1(const QString& settingsFile = {}, const SoundSettings& allowed = {});
@@ -67,7 +66,7 @@ public:
     const Round& round() const { return *round_; }
     const KeyboardPlay& keyboard() const { return *keyboard_; }
     // What is heard now: the M and S keys switch the tune and the effects and keep the choice.
-    const SoundSettings& heard() const { return heard_; }
+    const SoundSettings& heard() const { return switches_.heard(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -80,19 +79,18 @@ private:
     void buildComponents();
     PictureBox* addPicture(QWidget* parent, const char* name, const QRect& box, const char* picture,
                            PictureBox::Options options);
-    void guard(const std::function<void()>& handler, bool watchTick);
-    void requestWatch();
-    void runWatch();
     void render();
     void switchSound(bool SoundSettings::*which);
     void applySound();
-    // Work that can wait until the window is on screen.
-    void afterFirstFrame();
 
     // The sound components by their layout names, as views onto the one sound. Its music input and
     // output (VorbisIn1, AudioOut1) are started by FormActivate and destroyed by FormClose.
     EffectsDevice& DXSound1();
     ClipList& zvuky();
+
+    // The sound is set up on a worker from the start, while the controls are built, and taken over
+    // after them.
+    SoundStartup soundStartup_;
 
     // Controls, in creation order; the window owns them as their parent.
     SkinControl* CoolForm1 = nullptr;
@@ -106,21 +104,18 @@ private:
     QListWidget* skore = nullptr;
     BevelPanel* Panel12 = nullptr;
 
-    // Components. The timers are off until FormCreate; the sound is set up on a worker while the
-    // controls are built and taken over after them.
+    // Components. The timers are off until FormCreate.
     QtTimerSwitch timers_;
-    std::future<std::unique_ptr<GameSound>> soundSetUp_;  // the sound, set up on a worker
     std::unique_ptr<GameSound> sound_;
     SystemClock clock_;
     std::unique_ptr<Round> round_;
 
-    SettingsFile settings_;
-    SoundSettings saved_;  // as the settings file keeps them
-    SoundSettings heard_;  // as this run plays them
+    // The window's other jobs, each in a class of its own, built by the constructor.
+    SoundSwitches switches_;
+    HandlerGuard guard_;
+    std::unique_ptr<RoundView> view_;
     std::unique_ptr<AccessibleNames> names_;
     KeyboardPlay* keyboard_ = nullptr;  // a child of the window
-    std::vector<std::string> shownSkore_;
-    bool activated_ = false;     // FormActivate has run: it runs once per run
-    bool watchPending_ = false;  // a watch tick is queued
-    bool painted_ = false;       // the window has had its first paint
+    AfterFirstFrame afterFirstFrame_;
+    bool activated_ = false;  // FormActivate has run: it runs once per run
 };

@@ -14,6 +14,7 @@
 #include "HintStyle.h"
 #include "Layout.h"
 #include "SettingsFile.h"
+#include "SoundStreamName.h"
 #include "TForm1.h"
 
 namespace {
@@ -65,6 +66,9 @@ int main(int argc, char* argv[])
     allowed.music = !line.noMusic();
     allowed.effects = !line.noSound();
 
+    // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
+    // named after the desktop entry. It changes the environment, so before Qt's threads start.
+    nameSoundStream("Tavlo", "org.tavlo.Tavlo");
     preferX11OnWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));

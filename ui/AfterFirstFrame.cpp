@@ -1,0 +1,38 @@
+// The window's late icon sizes and malloc_trim, after its first frame.
+#include "AfterFirstFrame.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+#include <malloc.h>
+
+#include "Layout.h"
+
+AfterFirstFrame::AfterFirstFrame(QWidget& window) : window_(window)
+{
+    window_.installEventFilter(this);
+}
+
+bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::Paint) {
+        window_.removeEventFilter(this);
+        QTimer::singleShot(0, this, &AfterFirstFrame::run);
+    }
+    return false;
+}
+
+void AfterFirstFrame::run()
+{
+    // Decoding the larger pictures took a quarter of the instructions before the first frame, and
+    // until a taskbar or switcher shows the window the icon file's own sizes serve.
+    QIcon icon = window_.windowIcon();
+    for (int size : Layout::IconSizes)
+        if (!icon.availableSizes().contains(QSize(size, size)))
+            icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
+    window_.setWindowIcon(icon);
+    // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
+    // freed pages (about 1 MB) until it is told to give them back.
+    malloc_trim(0);
+}

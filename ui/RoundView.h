@@ -1,0 +1,35 @@
+// Draws the round on the window's controls: the tiles' places, the preview's colours, the
+// counters, the overlays and the score file's lines.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+class BevelPanel;
+class QListWidget;
+class Round;
+class RoundedShape;
+class TextLabel;
+
+class RoundView {
+public:
+    // The window's controls that show the round; the window owns them.
+    struct Controls {
+        std::array<BevelPanel*, 9> tiles;          // Panel1 .. Panel9
+        std::array<RoundedShape*, 9> previewCells;  // Shape1 .. Shape9
+        TextLabel* moves;                           // Label1
+        TextLabel* winningMoves;                    // Label2
+        TextLabel* best;                            // Label3
+        BevelPanel* victory;                        // Panel11
+        BevelPanel* help;                           // Panel12
+        QListWidget* skore;
+    };
+
+    explicit RoundView(const Controls& controls) : controls_(controls) {}
+
+    void show(const Round& round);
+
+private:
+    Controls controls_;
+    std::vector<std::string> shownSkore_;  // the lines the list holds, so it is refilled only when they change
+};

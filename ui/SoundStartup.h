@@ -1,0 +1,24 @@
+// The sound's set-up, started on a worker as the window begins and taken over once its controls
+// are built: loading the libraries, opening the output (whose context zero-fills a table of
+// voices) and handing it the clips take about as long as building the controls does.
+#pragma once
+#include <future>
+#include <memory>
+
+class GameSound;
+
+class SoundStartup {
+public:
+    // Starts the worker.
+    SoundStartup();
+    ~SoundStartup();
+    SoundStartup(const SoundStartup&) = delete;
+    SoundStartup& operator=(const SoundStartup&) = delete;
+
+    // Waits for the worker and hands its sound over, once. A failure of the set-up leaves from
+    // here, in the caller's place, as if the sound had been built there.
+    std::unique_ptr<GameSound> take();
+
+private:
+    std::future<std::unique_ptr<GameSound>> setUp_;
+};
