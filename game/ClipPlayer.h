@@ -11,5 +11,5 @@ class ClipPlayer {
 public:
     virtual ~ClipPlayer() = default;
     // Starts clip `index` from its beginning; with wait false it returns at once.
-    virtual void PlayClip(int index, bool wait) = 0;
+    virtual void PlayClip(Clip index, bool wait) = 0;
 };

@@ -31,7 +31,7 @@ void ClipList::setOn(bool on)
     if (!on) device_.stopAll();
 }
 
-void ClipList::PlayClip(int index, bool wait)
+void ClipList::PlayClip(Clip index, bool wait)
 {
     if (!on_ || index < 0 || std::size_t(index) >= items_.size()) return;
     const ALuint buffer = buffers_[std::size_t(index)];

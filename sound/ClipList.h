@@ -21,7 +21,7 @@ public:
     // Starts a new instance of clip `index` and returns at once (with wait, once it has stopped).
     // Nothing happens while the device is closed, while the effects are off, for a clip the output
     // refused, or a bad index.
-    void PlayClip(int index, bool wait) override;
+    void PlayClip(Clip index, bool wait) override;
 
     // The player's switch, on at first. Off: the sounding effects stop and every request plays
     // nothing until it is on again.

@@ -7,7 +7,7 @@
 
 class RecordingClipPlayer : public ClipPlayer {
 public:
-    void PlayClip(int index, bool wait) override
+    void PlayClip(Clip index, bool wait) override
     {
         played.push_back(index);
         waited = waited || wait;

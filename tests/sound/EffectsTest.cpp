@@ -140,7 +140,7 @@ TEST(EffectsDevice, WithoutAnOutputEveryRequestDoesNothingSilently)
     clips.load();
     EXPECT_FALSE(device.isOpen());
     device.setWindowActive(true);
-    for (int i : {0, 1, 2, 3, -1}) clips.PlayClip(i, false);
+    for (int i : {0, 1, 2, 3, -1}) clips.PlayClip(static_cast<Clip>(i), false);
     clips.PlayClip(ClipClick, true);  // even waiting returns at once
 }
 

@@ -105,7 +105,7 @@ TEST_F(GameSoundSwitches, EffectsOffStopTheSoundingOnesAndPlayNothingUntilOnAgai
     sound.setEffectsOn(false);
     EXPECT_FALSE(sound.effectsOn());
     const std::size_t off = heard.size();
-    for (int clip : {ClipClick, ClipWin, ClipClick2}) sound.clips().PlayClip(clip, false);
+    for (Clip clip : {ClipClick, ClipWin, ClipClick2}) sound.clips().PlayClip(clip, false);
     sound.clips().PlayClip(ClipClick, true);  // even waiting returns at once
     render(LoopbackOutput::Rate);
     EXPECT_TRUE(silent(heard, off));
