@@ -44,6 +44,7 @@ void Round::readBestScore()
     scoreLines_ = std::move(contents.lines);
     if (!contents.whole)
         throw std::runtime_error("Unable to insert a line");
+    // The game's own message for a file without lines: keep it word for word.
     if (scoreLines_.empty())
         throw std::runtime_error("List index out of bounds (0)");
     state_.BestScore = ScoreFile::toInteger(scoreLines_[0]);
@@ -79,6 +80,8 @@ void Round::shuffleTick()
     }
 }
 
+// One tick may deal several cells: a dealt cell moves DealSlot on to the next cell, which the same
+// loop then reaches. That is the game's own pace of dealing and must stay.
 void Round::dealTick()
 {
     for (int cell = 1; cell <= TileCount; ++cell) {

@@ -61,6 +61,7 @@ void AudioOut::StartPlayback()
 {
     {
         std::lock_guard lock(mutex_);
+        // "buisy" is the game's own spelling of this message: keep it.
         if (busy_) throw std::runtime_error("Component is buisy");
     }
     if (Input == nullptr) throw std::runtime_error("Input is not assigned");

@@ -7,7 +7,8 @@ struct SoundLibraryName {
     const char* MessageName;  // how the failure message names the library
 };
 
-// The Ogg Vorbis libraries in load order; a later one depends on the earlier ones.
+// The Ogg Vorbis libraries in load order; a later one depends on the earlier ones. The ".dll"
+// names are the game's own in its messages and must stay.
 inline constexpr std::array<SoundLibraryName, 4> VorbisLibraryNames = {{
     {"libogg.so.0", "ogg.dll"},
     {"libvorbis.so.0", "vorbis.dll"},
