@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <stdexcept>
@@ -125,21 +124,6 @@ bool writeWhole(int fd, std::string_view text)
     return true;
 }
 
-// Temporary files of earlier saves that were killed before their rename, named `<file>.tmp-...`.
-void removeStaleTemporaries(const std::string& file)
-{
-    const std::string folder = folderOf(file);
-    const std::string stem = file.substr(file.rfind('/') + 1) + ".tmp-";
-    DIR* entries = ::opendir(folder.c_str());
-    if (!entries)
-        return;
-    while (const dirent* entry = ::readdir(entries)) {
-        if (std::string_view(entry->d_name).substr(0, stem.size()) == stem)
-            ::unlinkat(::dirfd(entries), entry->d_name, 0);
-    }
-    ::closedir(entries);
-}
-
 }  // namespace
 
 ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
@@ -233,7 +217,6 @@ void ScoreFile::writeUnlocked(const std::string& file, const std::vector<std::st
 
     // Under the lock one name serves every save: a save killed before its rename leaves it for
     // the next one to reuse, never a growing heap of files.
-    removeStaleTemporaries(file);
     const std::string temporary = file + ".tmp";
     ::unlink(temporary.c_str());
     FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));

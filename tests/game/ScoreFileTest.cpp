@@ -371,9 +371,6 @@ TEST(ScoreFile, ASaveKilledAtAnyMomentLeavesNoTemporaryFileAfterTheNextSave)
 {
     ScratchFolder folder;
     folder.writeScore("100000\r\n");
-    // Left by an earlier build that named its temporary files after the process.
-    for (const char* stale : {"data.iso.tmp-4242-123456789-0", "data.iso.tmp-17-99-3"})
-        std::ofstream(folder.dataFolder() / stale) << "7\r\n";
     for (int kill = 0; kill < 20; ++kill) {
         const pid_t saver = startProcess([&folder] {
             const ScoreFile file(folder.scorePath());
