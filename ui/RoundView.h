@@ -31,5 +31,6 @@ public:
 
 private:
     Controls controls_;
-    std::vector<std::string> shownSkore_;  // the lines the list holds, so it is refilled only when they change
+    // The lines the list holds, so that it is refilled only when they change.
+    std::vector<std::string> shownSkore_;
 };
