@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
   libopenal-dev libjpeg-dev
   # Headers only: the Ogg Vorbis libraries and OpenAL Soft are loaded at run time.
   libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1
@@ -18,11 +18,12 @@ packages=(
 test_packages=(
   googletest libgtest-dev
   libx11-dev libxext-dev xvfb openbox xdotool
+  weston xwayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
 bench_packages=(gnome-taquin linux-perf valgrind)
-package_packages=(dpkg-dev file lintian)
+package_packages=(dpkg-dev file lintian devscripts)
 
 for group in "$@"; do
   case $group in

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "DisplayCheck.h"
 #include "FailureBox.h"
 #include "FailureText.h"
@@ -45,12 +46,15 @@ int showStartupFailure(const std::exception& failure)
     return 1;
 }
 
-// On a Wayland desktop the round shape needs X: prefer XWayland when it is there.
-void preferX11OnWayland()
+// On a Wayland desktop the window is drawn natively where Qt's Wayland platform is installed: there
+// it is round (see-through outside its shape) on every compositor, drawn at the desktop's own
+// scale and moved by the compositor. Through XWayland, weston's window manager ignores the X shape
+// and frames a square window, and every compositor scales an X window up. X remains the fallback.
+void preferNativeWayland()
 {
     const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (wayland && qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (wayland && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 }  // namespace
@@ -68,10 +72,11 @@ int main(int argc, char* argv[])
 
     // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
     // named after the desktop entry. It changes the environment, so before Qt's threads start.
-    nameSoundStream("Tavlo", "org.tavlo.Tavlo");
-    preferX11OnWayland();
+    nameSoundStream("Tavlo", DesktopIdentity::Id);
+    preferNativeWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
+    DesktopIdentity::claimForApplication();
     QApplication::setStyle(new HintStyle);
 
     std::unique_ptr<TForm1> form;
@@ -80,6 +85,7 @@ int main(int argc, char* argv[])
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }
+    DesktopIdentity::claimForWindow(*form);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     form->move(screen.x() + std::max(0, (screen.width() - Layout::WindowWidth) / 2),

@@ -2,6 +2,7 @@
 // corners, dragging, minimise and restore, the three ways to close it, and the two boxes that can
 // come before it (a sound library missing, a bad score file).
 // The game's headers bring Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
+#include "DesktopIdentity.h"
 #include "Layout.h"
 #include "ShapeRegion.h"
 #include "SoundLibraries.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <gtest/gtest.h>
+#include <X11/Xutil.h>
 
 #include "Poll.h"
 #include "ShapeMask.h"
@@ -55,6 +57,7 @@ constexpr Spot DragBy{80, 60};
 const fs::path DataFolder = TAVLO_ASSETS "/data";
 const fs::path ShapeFile = TAVLO_ASSETS "/pictures/shape.rgn";
 const fs::path SkinFile = TAVLO_ASSETS "/pictures/skin.bmp";
+const fs::path DesktopEntry = TAVLO_DESKTOP_ENTRY;
 
 std::string bytesOf(const fs::path& file)
 {
@@ -229,6 +232,30 @@ TEST_F(TavloTest, StartsCentredAndRoundWithTheDesktopInItsCorners)
     EXPECT_EQ(w->y, CentredTop);
     expectRoundAt(*w);
     EXPECT_EQ(programOutput(), "");
+}
+
+// Docks and task switchers match an X window with its menu entry by WM_CLASS's class and the
+// entry's StartupWMClass; the entry's file is named after the same desktop id.
+TEST_F(TavloTest, ItsClassIsTheDesktopIdThatItsMenuEntryNames)
+{
+    auto tavlo = startTavlo();
+    const auto w = mainWindow(*tavlo);
+    ASSERT_TRUE(w) << report();
+    XClassHint hint{};
+    ASSERT_NE(XGetClassHint(server().display(), w->id, &hint), 0);
+    const std::string instance = hint.res_name ? hint.res_name : "";
+    const std::string windowClass = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    EXPECT_EQ(instance, "tavlo");
+    EXPECT_EQ(windowClass, DesktopIdentity::Id);
+    EXPECT_EQ(DesktopEntry.stem().string(), DesktopIdentity::Id);
+    std::ifstream entry(DesktopEntry);
+    std::string line, startupClass;
+    while (std::getline(entry, line))
+        if (line.rfind("StartupWMClass=", 0) == 0)
+            startupClass = line.substr(line.find('=') + 1);
+    EXPECT_EQ(startupClass, windowClass);
 }
 
 struct DragCase {

@@ -1,0 +1,143 @@
+// The game on a Wayland desktop, under a headless weston with XWayland: started as a desktop
+// session starts it (both displays there, no Qt platform asked for), it takes Qt's Wayland platform
+// and is round there, the desktop showing exactly outside its shape, and it names itself by the
+// desktop id. Through XWayland, weston's window manager ignores the X shape and frames the window
+// square: the reason the game does not take that path.
+#include "DesktopIdentity.h"
+#include "Layout.h"
+#include "ShapeRegion.h"
+
+#include <QFile>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "Poll.h"
+#include "RunFolder.h"
+#include "Weston.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto Patience = 30s;
+
+// The stored shape within the window: what the window shows of it.
+QRegion storedShape()
+{
+    QFile file(TAVLO_ASSETS "/pictures/shape.rgn");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the stored shape");
+    return ShapeRegion::toRegion(ShapeRegion::parse(file.readAll()).value()) &
+        QRect(0, 0, Layout::WindowWidth, Layout::WindowHeight);
+}
+
+// How far the screen is from showing the shape on the desktop: the window is placed by the
+// compositor, so the shape is laid where the screen's non-desktop pixels begin; then every pixel
+// that shows the desktop inside the shape or anything else outside it counts.
+struct Fit {
+    int wrongPixels = 0;
+    QRect seen;  // the box of the non-desktop pixels
+};
+
+Fit fitShape(const QImage& shot, const QRegion& shape)
+{
+    const auto desktop = [&](int x, int y) { return shot.pixel(x, y) == Weston::Desktop; };
+    int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (!desktop(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    Fit fit;
+    if (right < 0)
+        return fit;
+    fit.seen = QRect(QPoint(left, top), QPoint(right, bottom));
+    std::vector<bool> inside(static_cast<std::size_t>(shot.width() * shot.height()), false);
+    const QPoint offset = fit.seen.topLeft() - shape.boundingRect().topLeft();
+    for (const QRect& r : shape)
+        for (int y = std::max(0, r.top() + offset.y()); y <= std::min(shot.height() - 1, r.bottom() + offset.y()); ++y)
+            for (int x = std::max(0, r.left() + offset.x()); x <= std::min(shot.width() - 1, r.right() + offset.x()); ++x)
+                inside[static_cast<std::size_t>(y * shot.width() + x)] = true;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            fit.wrongPixels += inside[static_cast<std::size_t>(y * shot.width() + x)] == desktop(x, y);
+    return fit;
+}
+
+struct SessionCase {
+    const char* name;
+    const char* platform;  // QT_QPA_PLATFORM, or none: the game chooses
+    bool round;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WaylandWindowTest : public ::testing::TestWithParam<SessionCase> {
+protected:
+    WaylandWindowTest() : folder_(TAVLO_ASSETS "/data"), weston_(folder_.root(), 1) {}
+
+    std::string output() const
+    {
+        std::ifstream in(folder_.output(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    RunFolder folder_;
+    Weston weston_;
+};
+
+TEST_P(WaylandWindowTest, RoundOnlyNatively)
+{
+    const SessionCase c = GetParam();
+    std::vector<std::string> env = weston_.session();
+    env.push_back("ALSOFT_CONF=" + (folder_.root() / "alsoft.conf").string());
+    // The protocol as the game speaks it, to read the name it gives its window.
+    env.push_back("WAYLAND_DEBUG=client");
+    if (c.platform)
+        env.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
+    ChildProcess tavlo({{TAVLO_PROGRAM, "--no-music"}, folder_.root(), env, folder_.output(), {}});
+
+    // The window is painted a moment after it is shown: look until the screen is as expected or
+    // the time is up, then report what was last seen.
+    const QRegion shape = storedShape();
+    Fit fit;
+    QImage shot;
+    Poll::until([&] {
+        shot = weston_.screenshot();
+        fit = fitShape(shot, shape);
+        return !fit.seen.isEmpty() && (fit.wrongPixels == 0) == c.round;
+    }, Patience, 200ms);
+    ASSERT_FALSE(shot.isNull()) << weston_.log();
+    ASSERT_FALSE(fit.seen.isEmpty()) << "no window on the screen\n" << output();
+    const std::string saved = (fs::temp_directory_path() / (std::string("tavlo-weston-") + c.name + ".png")).string();
+    if (c.round) {
+        EXPECT_EQ(fit.wrongPixels, 0) << "not the stored shape on the desktop; screen saved as " << saved;
+        EXPECT_EQ(fit.seen.size(), shape.boundingRect().size());
+        EXPECT_NE(output().find(std::string("set_app_id(\"") + DesktopIdentity::Id + "\")"), std::string::npos)
+            << "the window does not carry the desktop id as its app id";
+    } else {
+        // Square, framed: everything outside the round shape within the window is covered.
+        EXPECT_GT(fit.wrongPixels, 0) << "screen saved as " << saved;
+        EXPECT_GT(fit.seen.width(), shape.boundingRect().width());
+    }
+    if (HasFailure())
+        shot.save(QString::fromStdString(saved));
+    EXPECT_TRUE(tavlo.running()) << output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaylandWindowTest,
+                         ::testing::Values(SessionCase{"AsTheDesktopStartsIt", nullptr, true},
+                                           SessionCase{"ThroughXWayland", "xcb", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
