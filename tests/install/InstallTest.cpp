@@ -163,6 +163,19 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
         EXPECT_EQ(access(installed(program).c_str(), X_OK), 0) << program;
 }
 
+// Library look-ups, dlopen's included, search only the system's folders, never the program's own.
+TEST_F(InstallTest, InstalledProgramCarriesNoLibrarySearchPath)
+{
+    const fs::path output = *stage_ / "../dynamic.txt";
+    ASSERT_EQ(run({"readelf", "--dynamic", installed("lib/games/tavlo/tavlo").string()},
+                  ChildProcess::environmentWith({"LC_ALL=C"}), output), 0);
+    const std::string dynamic = readFile(output);
+    fs::remove(output);
+    EXPECT_NE(dynamic.find("(NEEDED)"), std::string::npos) << dynamic;
+    EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
+    EXPECT_EQ(dynamic.find("(RUNPATH)"), std::string::npos) << dynamic;
+}
+
 TEST_F(InstallTest, DesktopEntryAndMetadataValidate)
 {
     const fs::path output = *stage_ / "../validate.txt";
