@@ -45,11 +45,12 @@ QLinearGradient whitePlate(int height)
 
 }  // namespace
 
-QImage ButtonPainter::button(const QString& caption, bool exitCorner) const
+QImage ButtonPainter::button(const QString& caption, bool exitCorner, int scale) const
 {
     const QSize size = PictureGeometry::Button;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -58,7 +59,7 @@ QImage ButtonPainter::button(const QString& caption, bool exitCorner) const
     body.setColorAt(0.45, ButtonTop.darker(104));
     body.setColorAt(0.55, ButtonBottom.lighter(106));
     body.setColorAt(1.0, ButtonBottom);
-    p.fillRect(image.rect(), body);
+    p.fillRect(QRect(QPoint(0, 0), size), body);
 
     // A raised bevel: light top and left, shadowed bottom and right, inside a dark edge line.
     const int w = size.width();
@@ -89,22 +90,23 @@ QImage ButtonPainter::button(const QString& caption, bool exitCorner) const
     p.end();
 
     if (exitCorner) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (inExitCorner(x, y, h))
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (inExitCorner(x / scale, y / scale, h))
                     image.setPixel(x, y, PictureGeometry::Black);
-                else if (inExitCorner(x - 1, y, h) || inExitCorner(x, y + 1, h))
+                else if (inExitCorner((x - scale) / scale, y / scale, h) || inExitCorner(x / scale, (y + scale) / scale, h))
                     image.setPixel(x, y, ButtonEdge.rgb());  // the edge line follows the cut
     }
     return image;
 }
 
-QImage ButtonPainter::close() const
+QImage ButtonPainter::close(int scale) const
 {
     const QSize size = PictureGeometry::SmallButton;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     QPainter p(&image);
-    p.fillRect(image.rect(), whitePlate(size.height()));
+    p.scale(scale, scale);
+    p.fillRect(QRect(QPoint(0, 0), size), whitePlate(size.height()));
     p.setPen(Qt::black);
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,12 +116,13 @@ QImage ButtonPainter::close() const
     return image;
 }
 
-QImage ButtonPainter::minimise() const
+QImage ButtonPainter::minimise(int scale) const
 {
     const QSize size = PictureGeometry::SmallButton;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(whitePlate(size.height()));
     p.setPen(QPen(Qt::black, 1.0));

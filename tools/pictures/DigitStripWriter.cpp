@@ -15,8 +15,8 @@
 namespace {
 
 constexpr char Characters[] = "-0123456789";
-constexpr int Canvas = 96;  // room around the pen for a glyph of the largest label
-constexpr int Pen = 32;     // where the pen stands on the canvas, across and down
+constexpr int Canvas = 192;  // room around the pen for a glyph of the largest label, at 2x
+constexpr int Pen = 64;      // where the pen stands on the canvas, across and down
 
 struct Rendering {
     int left = 0, top = 0, width = 0, height = 0;

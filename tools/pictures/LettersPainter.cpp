@@ -54,14 +54,14 @@ QImage blurred(const QImage& source, int radius)
     return image;
 }
 
-// The letters centred in `box`, capitals centred by their own height.
-QPainterPath centred(const QString& text, const QFont& font, const QRectF& box)
+// The letters centred in `box`, capitals centred by their own height; in device pixels.
+QPainterPath centred(const QString& text, const QFont& font, const QRectF& box, int scale)
 {
     QPainterPath atOrigin;
     atOrigin.addText(0, 0, font, text);
     QPainterPath path;
     path.addText(box.center() - atOrigin.boundingRect().center(), font, text);
-    return path;
+    return QTransform::fromScale(scale, scale).map(path);
 }
 
 void glow(QImage& target, const QPainterPath& letters, const QColor& colour, int radius, int strength)
@@ -98,77 +98,81 @@ void letters(QImage& target, const QPainterPath& path, const QGradientStops& fil
 
 }  // namespace
 
-QImage LettersPainter::logo() const
+QImage LettersPainter::logo(int scale) const
 {
     const QSize size = PictureGeometry::Logo;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         QRadialGradient ground(size.width() / 2.0, size.height() / 2.0, size.width() / 1.6);
         ground.setColorAt(0.0, QColor(70, 14, 2));
         ground.setColorAt(0.6, QColor(26, 4, 0));
         ground.setColorAt(1.0, QColor(6, 0, 0));
-        p.fillRect(image.rect(), ground);
+        p.fillRect(QRect(QPoint(0, 0), size), ground);
         p.setPen(QColor(124, 30, 8));
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
         p.setPen(QColor(44, 8, 0));
         p.drawRect(1, 1, size.width() - 3, size.height() - 3);
     }
-    const QPainterPath path = centred("Tavlo", fonts_.sans(44, true), QRectF(QPointF(0, 0), QSizeF(size)));
-    glow(image, path, QColor(255, 110, 0, 150), 5, 2);
+    const QPainterPath path = centred("Tavlo", fonts_.sans(44, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
+    glow(image, path, QColor(255, 110, 0, 150), 5 * scale, 2);
     letters(image, path,
             {{0.0, QColor(255, 246, 170)}, {0.35, QColor(255, 206, 60)}, {0.7, QColor(248, 124, 18)},
              {1.0, QColor(200, 40, 8)}},
-            QColor(60, 8, 0), 2.5);
+            QColor(60, 8, 0), 2.5 * scale);
     return image;
 }
 
-QImage LettersPainter::best() const
+QImage LettersPainter::best(int scale) const
 {
     const QSize size = PictureGeometry::Best;
     // The score is drawn over the lowest rows; the heading keeps to the rows above it.
     constexpr int ScoreRows = 6;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         QLinearGradient ground(0, 0, 0, size.height());
         ground.setColorAt(0.0, QColor(40, 28, 14));
         ground.setColorAt(1.0, QColor(12, 8, 4));
-        p.fillRect(image.rect(), ground);
+        p.fillRect(QRect(QPoint(0, 0), size), ground);
         p.setPen(QColor(110, 80, 30));
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     }
     const QPainterPath path =
-        centred("BEST", fonts_.sans(22, true), QRectF(0, 0, size.width(), size.height() - ScoreRows));
-    glow(image, path, QColor(255, 200, 60, 90), 3, 1);
+        centred("BEST", fonts_.sans(22, true), QRectF(0, 0, size.width(), size.height() - ScoreRows), scale);
+    glow(image, path, QColor(255, 200, 60, 90), 3 * scale, 1);
     letters(image, path,
             {{0.0, QColor(255, 244, 176)}, {0.45, QColor(246, 200, 70)}, {0.55, QColor(214, 154, 30)},
              {1.0, QColor(168, 110, 18)}},
-            QColor(50, 30, 4), 2.0);
+            QColor(50, 30, 4), 2.0 * scale);
     return image;
 }
 
-QImage LettersPainter::victory() const
+QImage LettersPainter::victory(int scale) const
 {
     const QSize size = PictureGeometry::Victory;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
-    const QPainterPath path = centred("VICTORY", fonts_.sans(21, true), QRectF(QPointF(0, 0), QSizeF(size)));
-    glow(image, path, QColor(255, 70, 0, 170), 3, 2);
+    const QPainterPath path =
+        centred("VICTORY", fonts_.sans(21, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
+    glow(image, path, QColor(255, 70, 0, 170), 3 * scale, 2);
     letters(image, path, {{0.0, QColor(255, 236, 130)}, {0.45, QColor(255, 150, 30)}, {1.0, QColor(226, 44, 10)}},
-            QColor(90, 10, 0), 1.2);
+            QColor(90, 10, 0), 1.2 * scale);
     return image;
 }
 
-QImage LettersPainter::instructions() const
+QImage LettersPainter::instructions(int scale) const
 {
     const QSize size = PictureGeometry::Instructions;
     constexpr int Margin = 14;
     constexpr int ParagraphGap = 4;
     constexpr int RuleGap = 9;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);

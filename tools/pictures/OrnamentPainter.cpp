@@ -75,9 +75,9 @@ std::array<double, 3> cylinder(const Surface& s, double radius, const std::array
 
 }  // namespace
 
-QImage OrnamentPainter::pipe()
+QImage OrnamentPainter::pipe(int scale)
 {
-    const QSize size = PictureGeometry::Pipe;
+    const QSize size = PictureGeometry::Pipe * scale;
     const std::array<double, 3> steel{178, 182, 188};
     const std::array<double, 3> blue{52, 104, 226};
     QImage image(size, QImage::Format_RGB32);
@@ -87,7 +87,7 @@ QImage OrnamentPainter::pipe()
             int covered = 0;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const Surface s = pipeSurface(x + (sx + 0.5) / Samples, y + (sy + 0.5) / Samples);
+                    const Surface s = pipeSurface((x + (sx + 0.5) / Samples) / scale, (y + (sy + 0.5) / Samples) / scale);
                     const double radius = s.flange ? FlangeRadius : PipeRadius;
                     if (std::abs(s.offset) > radius)
                         continue;
@@ -111,12 +111,13 @@ QImage OrnamentPainter::pipe()
     return image;
 }
 
-QImage OrnamentPainter::counter()
+QImage OrnamentPainter::counter(int scale)
 {
     const QSize size = PictureGeometry::Counter;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate(0, 0, size.width(), size.height());
     const double radius = PictureGeometry::CounterRadius;
@@ -138,28 +139,32 @@ QImage OrnamentPainter::counter()
     // Antialiased edge pixels fade towards the corners' black; keep them off the see-through colour.
     QPainterPath shape;
     shape.addRoundedRect(plate, radius, radius);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (image.pixel(x, y) == PictureGeometry::Black && shape.contains(QPointF(x + 0.5, y + 0.5)))
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == PictureGeometry::Black &&
+                shape.contains(QPointF((x + 0.5) / scale, (y + 0.5) / scale)))
                 image.setPixel(x, y, qRgb(0, 8, 10));
     return image;
 }
 
-QImage OrnamentPainter::frame()
+QImage OrnamentPainter::frame(int scale)
 {
     const QSize size = PictureGeometry::Frame;
     const ValueNoise noise(FrameSeed);
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             // Brushed metal: fine streaks across, and a slow cloud over them.
-            const double streak = noise.fractal(x / 22.0, y / 1.6, 3);
-            const double cloud = noise.fractal(x / 30.0 + 40.0, y / 30.0 + 40.0, 3);
+            const double u = double(x) / scale;
+            const double v = double(y) / scale;
+            const double streak = noise.fractal(u / 22.0, v / 1.6, 3);
+            const double cloud = noise.fractal(u / 30.0 + 40.0, v / 30.0 + 40.0, 3);
             const int grey = static_cast<int>(std::lround(42.0 + 30.0 * streak + 18.0 * cloud));
             image.setPixel(x, y, qRgb(grey, grey, grey + 3));
         }
     }
     QPainter p(&image);
+    p.scale(scale, scale);
     const int w = size.width();
     const int h = size.height();
     p.setPen(QColor(168, 168, 172));

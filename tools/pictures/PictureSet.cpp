@@ -10,6 +10,7 @@
 #include "LettersPainter.h"
 #include "OrnamentPainter.h"
 #include "PictureGeometry.h"
+#include "RawPicture.h"
 #include "RegionWriter.h"
 #include "SkinPainter.h"
 #include "TilePainter.h"
@@ -24,6 +25,27 @@ constexpr int TextQuality = 96;  // white text on black rings at lower qualities
 
 // The best score a good player can beat, so the first fine win is stored.
 constexpr char FirstBestScore[] = "60\r\n";
+
+// The 2x skin as the window draws it: see-through outside the shape the region describes (the
+// lime, and the first pixel of each row's run), so a window system that shapes by transparency
+// shows the disc's edge at full resolution.
+QImage skinOutsideClear(const QImage& skin)
+{
+    QImage image = skin.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        bool first = true;
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] == PictureGeometry::Lime) {
+                row[x] = 0;
+            } else if (first) {
+                row[x] = 0;
+                first = false;
+            }
+        }
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 QByteArray png(const QImage& image)
 {
@@ -75,6 +97,30 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
                                                        {icon.paint(32), 24}});
     for (int size : Layout::IconSizes)
         files[pictures + QStringLiteral("tavlo-%1.png").arg(size)] = png(icon.paint(size));
+
+    // The same pictures at twice the size, for screens of two or more device pixels to the pixel,
+    // stored as drawn (RawPicture) under the 1x names with .px for their extension.
+    const QString twice = pictures + QStringLiteral("2x/");
+    constexpr int Twice = 2;
+    const QImage skin2 = SkinPainter::paint(Twice);
+    files[twice + "skin.px"] = RawPicture::encode(skinOutsideClear(skin2));
+    files[twice + "shape.rgn"] = RegionWriter::fromSkin(skin2, PictureGeometry::Lime);
+    for (int k = 1; k <= 9; ++k)
+        files[twice + QStringLiteral("tile%1.px").arg(k)] = RawPicture::encode(TilePainter::paint(k, Twice));
+    for (int size : {Layout::LabelPixelSize, Layout::Label2PixelSize})
+        files[pictures + QStringLiteral("digits%1.strip").arg(size * Twice)] = DigitStripWriter::write(size * Twice);
+    files[twice + "newgame.px"] = RawPicture::encode(buttons.button(QStringLiteral("NEW GAME"), false, Twice));
+    files[twice + "help.px"] = RawPicture::encode(buttons.button(QStringLiteral("HELP"), false, Twice));
+    files[twice + "exit.px"] = RawPicture::encode(buttons.button(QStringLiteral("EXIT"), true, Twice));
+    files[twice + "close.px"] = RawPicture::encode(buttons.close(Twice));
+    files[twice + "minimize.px"] = RawPicture::encode(buttons.minimise(Twice));
+    files[twice + "pipe.px"] = RawPicture::encode(OrnamentPainter::pipe(Twice));
+    files[twice + "counter.px"] = RawPicture::encode(OrnamentPainter::counter(Twice));
+    files[twice + "frame.px"] = RawPicture::encode(OrnamentPainter::frame(Twice));
+    files[twice + "logo.px"] = RawPicture::encode(letters.logo(Twice));
+    files[twice + "best.px"] = RawPicture::encode(letters.best(Twice));
+    files[twice + "victory.px"] = RawPicture::encode(letters.victory(Twice));
+    files[twice + "instructions.px"] = RawPicture::encode(letters.instructions(Twice));
 
     files[QStringLiteral("data/data.iso")] = QByteArray(FirstBestScore);
     return files;

@@ -63,6 +63,12 @@ std::array<double, 3> fireColour(double f)
 
 int expand(int level) { return level * 8 + level / 4; }
 
+QRgb fullColour(const std::array<double, 3>& rgb)
+{
+    const QRgb c = qRgb(int(std::lround(rgb[0])), int(std::lround(rgb[1])), int(std::lround(rgb[2])));
+    return c == PictureGeometry::Lime ? qRgb(1, 255, 0) : c;  // never lime inside the disc
+}
+
 QRgb fromLevels(Rgb5 c) { return qRgb(expand(c.r), expand(c.g), expand(c.b)); }
 
 // Ordered dithering to 32 levels keeps the gradients of the fire free of bands.
@@ -94,10 +100,10 @@ double fire(const ValueNoise& noise, const ValueNoise& warp, double x, double y)
 
 }  // namespace
 
-QImage SkinPainter::paint()
+QImage SkinPainter::paint(int scale)
 {
-    const int w = PictureGeometry::Skin.width();
-    const int h = PictureGeometry::Skin.height();
+    const int w = PictureGeometry::Skin.width() * scale;
+    const int h = PictureGeometry::Skin.height() * scale;
     const double cx = w / 2.0;
     const double cy = h / 2.0;
     const double rx = w / 2.0;
@@ -116,7 +122,7 @@ QImage SkinPainter::paint()
                 row[x] = PictureGeometry::Lime;
                 continue;
             }
-            const double edge = (1.0 - d) * (rx + ry) / 2.0;  // pixels in from the outer edge
+            const double edge = (1.0 - d) * (rx + ry) / 2.0 / scale;  // pixels in from the outer edge
             if (edge < OuterEdge)
                 row[x] = fromLevels(EdgeRed);
             else if (edge < RingEnd)
@@ -125,8 +131,10 @@ QImage SkinPainter::paint()
                 row[x] = fromLevels(EdgeRed);
             else if (edge < BlackLineEnd)
                 row[x] = PictureGeometry::Black;
-            else
+            else if (scale == 1)
                 row[x] = fromLevels(dither(fireColour(fire(noise, warp, x, y)), x, y));
+            else
+                row[x] = fullColour(fireColour(fire(noise, warp, double(x) / scale, double(y) / scale)));
         }
     }
     return skin;

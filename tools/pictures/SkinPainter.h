@@ -4,7 +4,8 @@
 
 class SkinPainter {
 public:
-    // 488 x 489; every channel already holds one of the 32 levels of a 16-bit bitmap
-    // (level v stored as v * 8 + v / 4), and only the outside is pure lime.
-    static QImage paint();
+    // 488 x 489 times `scale`; only the outside is pure lime. At scale 1 every channel already
+    // holds one of the 32 levels of a 16-bit bitmap (level v stored as v * 8 + v / 4); larger
+    // scales keep the fire's full colour.
+    static QImage paint(int scale = 1);
 };

@@ -110,18 +110,18 @@ Rgb holeSample(double u, double v, double size)
 
 }  // namespace
 
-QImage TilePainter::paint(int k)
+QImage TilePainter::paint(int k, int scale)
 {
     const int size = PictureGeometry::Tile.width();
     const Rgb face = colourOf(k);
-    QImage tile(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    QImage tile(size * scale, size * scale, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
             Rgb sum{0, 0, 0};
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const double u = x + (sx + 0.5) / Samples;
-                    const double v = y + (sy + 0.5) / Samples;
+                    const double u = (x + (sx + 0.5) / Samples) / scale;
+                    const double v = (y + (sy + 0.5) / Samples) / scale;
                     const Rgb c = k == HoleTile ? holeSample(u, v, size) : colouredSample(face, u, v, size);
                     for (int i = 0; i < 3; ++i)
                         sum[static_cast<size_t>(i)] += c[static_cast<size_t>(i)];

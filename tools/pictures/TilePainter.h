@@ -5,6 +5,6 @@
 
 class TilePainter {
 public:
-    // Tile k (1..8) in its colour; k = 9 is the hole.
-    static QImage paint(int k);
+    // Tile k (1..8) in its colour; k = 9 is the hole. `scale` device pixels to the pixel.
+    static QImage paint(int k, int scale = 1);
 };
