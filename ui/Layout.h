@@ -9,6 +9,9 @@ namespace Layout {
 
 inline constexpr int WindowWidth = 488;
 inline constexpr int WindowHeight = 489;
+// From the window's top down to this row lie its title (the logo strip) and every button: the part
+// kept on a screen too low for the whole window (WindowPlacement).
+inline constexpr int ReachableBottom = 465;
 
 // The application's icon is drawn in each of these square sizes (the desktop's usual ones), for the
 // window and for the desktop's menus; the largest is painted, the others reduced from it.

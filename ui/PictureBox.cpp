@@ -27,7 +27,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& box, const QImage& picture,
       picture_(options.transparent ? withBottomLeftColourClear(picture) : picture),
       centred_(options.centred)
 {
-    setGeometry(options.autoSize ? QRect(box.topLeft(), picture.size()) : box);
+    setGeometry(options.autoSize ? QRect(box.topLeft(), picture.deviceIndependentSize().toSize()) : box);
 }
 
 QPoint PictureBox::pictureOffset() const
@@ -36,11 +36,20 @@ QPoint PictureBox::pictureOffset() const
         return {0, 0};
     // Halves rounded down, also when the picture is larger than the box.
     auto half = [](int d) { return d >= 0 ? d / 2 : -((-d + 1) / 2); };
-    return {half(width() - picture_.width()), half(height() - picture_.height())};
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    return {half(width() - size.width()), half(height() - size.height())};
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    smoothWhereScaled(painter, picture_);
     painter.drawImage(pictureOffset(), picture_);
+}
+
+void PictureBox::smoothWhereScaled(QPainter& painter, const QImage& picture)
+{
+    // At a fractional ratio the 2x set is scaled down to the screen's pixels.
+    if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), picture.devicePixelRatio()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <QImage>
 
+class QPainter;
+
 #include "Control.h"
 
 class PictureBox : public Control {
@@ -24,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    static void smoothWhereScaled(QPainter& painter, const QImage& picture);
 
 private:
     QImage picture_;

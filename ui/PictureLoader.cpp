@@ -8,6 +8,7 @@
 #include "BmpDecoder.h"
 #include "IconDecoder.h"
 #include "JpegDecoder.h"
+#include "RawPicture.h"
 
 namespace {
 
@@ -21,9 +22,16 @@ QByteArray readPicture(const QString& name)
 
 }  // namespace
 
-QImage PictureLoader::load(const QString& name)
+QImage PictureLoader::load(const QString& name, int scale)
 {
-    return decode(readPicture(name), name);
+    if (scale == 1)
+        return decode(readPicture(name), name);
+    const QString twice = QStringLiteral("2x/") + name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".px");
+    QImage image = RawPicture::decode(readPicture(twice));
+    if (image.isNull())
+        throw std::runtime_error("Cannot read picture " + twice.toStdString());
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QImage PictureLoader::decode(const QByteArray& data, const QString& name)

@@ -18,6 +18,7 @@ void SkinControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!clip_.isEmpty())
         painter.setClipRegion(clip_);
+    smoothWhereScaled(painter, drawnPicture());
     painter.drawImage(pictureOffset(), drawnPicture());
 }
 

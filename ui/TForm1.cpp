@@ -2,8 +2,6 @@
 #include "TForm1.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
 
@@ -17,20 +15,12 @@
 #include "Round.h"
 #include "RoundView.h"
 #include "RoundedShape.h"
-#include "ShapeRegion.h"
 #include "SkinControl.h"
 #include "TextLabel.h"
 #include "ToQColor.h"
+#include "WindowShape.h"
 
 namespace {
-
-QByteArray readResource(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open " + path.toStdString());
-    return file.readAll();
-}
 
 QString numbered(const char* stem, int k)
 {
@@ -63,6 +53,7 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     // Hints show also while another application has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
+    pictureScale_ = PictureLoader::scaleFor(devicePixelRatioF());
     buildControls();
     view_ = std::make_unique<RoundView>(RoundView::Controls{
         tiles_, previewCells_, Label1, Label2, Label3, Panel11, Panel12, skore});
@@ -83,7 +74,7 @@ PictureBox* TForm1::addPicture(QWidget* parent, const char* name, const QRect& b
                                const char* picture, PictureBox::Options options)
 {
     auto* control =
-        new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture)), options);
+        new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture), pictureScale_), options);
     control->setObjectName(QLatin1String(name));
     return control;
 }
@@ -98,19 +89,10 @@ void TForm1::buildControls()
         control->setToolTipDuration(Layout::HintDuration);
     };
 
-    CoolForm1 = new SkinControl(this, PictureLoader::load(QStringLiteral("skin.bmp")));
+    CoolForm1 = new SkinControl(this, PictureLoader::load(QStringLiteral("skin.bmp"), pictureScale_));
     CoolForm1->setObjectName(QStringLiteral("CoolForm1"));
     // The shape is set now, so the window is round before it is ever shown.
-    if (const auto rects = ShapeRegion::parse(readResource(QStringLiteral(":/pictures/shape.rgn")))) {
-        const QRegion shape = ShapeRegion::toRegion(*rects);
-        setMask(shape);
-        // A Wayland compositor takes the shape for input only: draw nothing outside it there.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-            setAttribute(Qt::WA_TranslucentBackground);
-            setAutoFillBackground(false);
-            CoolForm1->clipTo(shape);
-        }
-    }
+    WindowShape::apply(*this, *CoolForm1, pictureScale_);
 
     addPicture(this, "Image11", Image11, "frame.jpg", {.autoSize = true, .centred = true});
     for (int k : Layout::PreviewCreationOrder) {
@@ -137,10 +119,10 @@ void TForm1::buildControls()
                                           Qt::black, QColor(0xC0, 0xC0, 0xC0));
     counterFrame->setObjectName(QStringLiteral("Shape10"));
     addPicture(this, "Image17", Image17, "counter.bmp", {.autoSize = true, .transparent = true});
-    Label1 = new TextLabel(this, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"));
+    Label1 = new TextLabel(this, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label1->setObjectName(QStringLiteral("Label1"));
     addPicture(this, "Image21", Image21, "best.jpg", {.autoSize = true, .centred = true});
-    Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"));
+    Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     Panel10 = new BevelPanel(this, Layout::Panel10, BevelPanel::Frame::None);
@@ -167,7 +149,7 @@ void TForm1::buildControls()
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->hide();
     addPicture(Panel11, "Image19", Image19, "victory.jpg", {.centred = true});
-    Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"));
+    Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"), pictureScale_);
     Label2->setObjectName(QStringLiteral("Label2"));
     PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close.bmp", {.autoSize = true});
     hint(victoryClose, "Exit");

@@ -118,4 +118,5 @@ private:
     KeyboardPlay* keyboard_ = nullptr;  // a child of the window
     AfterFirstFrame afterFirstFrame_;
     bool activated_ = false;  // FormActivate has run: it runs once per run
+    int pictureScale_ = 1;    // the picture set that fits the screen (PictureLoader::scaleFor)
 };

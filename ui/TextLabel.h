@@ -9,7 +9,9 @@
 class TextLabel : public Control {
     Q_OBJECT
 public:
-    TextLabel(QWidget* parent, const QRect& box, int pixelSize, const QString& caption);
+    // `scale`: the picture set's; at 2 the numbers come from the strip of twice the size, drawn in
+    // device pixels.
+    TextLabel(QWidget* parent, const QRect& box, int pixelSize, const QString& caption, int scale = 1);
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -20,4 +22,5 @@ protected:
 private:
     QString caption_;
     DigitStrip digits_;  // numbers are drawn without the font database
+    int scale_;
 };

@@ -1,7 +1,6 @@
 // Tavlo: builds the application and the window, shows it centred and runs the loop.
 #include <QApplication>
 #include <QScreen>
-#include <algorithm>
 #include <cstdint>
 #include <dlfcn.h>
 #include <iostream>
@@ -13,10 +12,10 @@
 #include "FailureBox.h"
 #include "FailureText.h"
 #include "HintStyle.h"
-#include "Layout.h"
 #include "SettingsFile.h"
 #include "SoundStreamName.h"
 #include "TForm1.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -87,9 +86,8 @@ int main(int argc, char* argv[])
     }
     DesktopIdentity::claimForWindow(*form);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    form->move(screen.x() + std::max(0, (screen.width() - Layout::WindowWidth) / 2),
-               screen.y() + std::max(0, (screen.height() - Layout::WindowHeight) / 2));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    form->move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
     form->show();
     return QApplication::exec();
 }

@@ -1,0 +1,16 @@
+// The window's round shape, set from the stored region before the window is first shown. Qt takes
+// a shape in the window's pixels and scales it to the screen's, so at 2x its edge would step in
+// 2-pixel stairs: where the screen has exactly the 2x set's device pixels, the 2x region is set on
+// the X window as it is. A Wayland compositor takes a shape for input only; there the window is
+// see-through outside the shape, the 2x skin being so already.
+#pragma once
+
+class QWidget;
+class SkinControl;
+
+class WindowShape {
+public:
+    // `pictureScale` is the picture set's (PictureLoader::scaleFor). A damaged stored region fails
+    // with std::runtime_error; a stored "no shape" leaves the window rectangular.
+    static void apply(QWidget& window, SkinControl& skin, int pictureScale);
+};
