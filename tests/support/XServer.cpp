@@ -84,7 +84,7 @@ std::string windowName(Display* d, Window w)
 
 }  // namespace
 
-XServer::XServer(bool withWindowManager)
+XServer::XServer(bool withWindowManager, int width, int height) : width_(width), height_(height)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -94,7 +94,7 @@ XServer::XServer(bool withWindowManager)
         // cannot race for one.
         xvfb_ = std::make_unique<ChildProcess>(ChildProcess::Options{
             {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-             std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24",
+             std::to_string(width_) + "x" + std::to_string(height_) + "x24",
              "-nolisten", "tcp"},
             {}, ChildProcess::environmentWith({}), {}, pipeFds[1]});
         close(pipeFds[1]);
@@ -223,17 +223,17 @@ std::optional<ClientWindow> XServer::findWindow(pid_t pid,
 
 Screenshot XServer::screenshot() const
 {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, ScreenWidth, ScreenHeight,
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width_),
+                              static_cast<unsigned>(height_), AllPlanes, ZPixmap);
     if (!image)
         throw std::runtime_error("cannot read the screen");
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(ScreenWidth * ScreenHeight);
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x)
+    pixels.reserve(static_cast<std::size_t>(width_ * height_));
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
             pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
     XDestroyImage(image);
-    return Screenshot(ScreenWidth, ScreenHeight, std::move(pixels));
+    return Screenshot(width_, height_, std::move(pixels));
 }
 
 std::vector<XRectangle> XServer::boundingShape(Window id) const

@@ -1,6 +1,6 @@
-// A private X server for window tests and benchmarks: Xvfb with a 1024 x 768 screen, openbox as
-// window manager and a magenta desktop, so that whatever is not a window shows plainly. Everything
-// it started ends with it.
+// A private X server for window tests and benchmarks: Xvfb with a 1024 x 768 screen unless asked
+// for another size, openbox as window manager and a magenta desktop, so that whatever is not a
+// window shows plainly. Everything it started ends with it.
 #pragma once
 #include <chrono>
 #include <functional>
@@ -21,7 +21,7 @@ public:
     static constexpr std::uint32_t Desktop = 0xFF00FF;
 
     // Throws std::runtime_error when the server or the window manager does not come up.
-    explicit XServer(bool withWindowManager = true);
+    explicit XServer(bool withWindowManager = true, int width = ScreenWidth, int height = ScreenHeight);
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
     ~XServer();
@@ -54,6 +54,8 @@ private:
     std::unique_ptr<ChildProcess> xvfb_;
     std::unique_ptr<ChildProcess> windowManager_;
     std::string name_;
+    int width_;
+    int height_;
     Display* display_ = nullptr;
     mutable long pings_ = 0;
 };

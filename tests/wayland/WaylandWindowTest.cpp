@@ -1,7 +1,7 @@
 // The game on a Wayland desktop, under a headless weston with XWayland: started as a desktop
 // session starts it (both displays there, no Qt platform asked for), it takes Qt's Wayland platform
-// and is round there, the desktop showing exactly outside its shape, and it names itself by the
-// desktop id. Through XWayland, weston's window manager ignores the X shape and frames the window
+// and is round there, the desktop showing exactly outside its shape (at a desktop scale of 2, the
+// 2x shape in device pixels), and it names itself by the desktop id. Through XWayland, weston's window manager ignores the X shape and frames the window
 // square: the reason the game does not take that path.
 #include "DesktopIdentity.h"
 #include "Layout.h"
@@ -25,14 +25,14 @@ using namespace std::chrono_literals;
 
 constexpr auto Patience = 30s;
 
-// The stored shape within the window: what the window shows of it.
-QRegion storedShape()
+// The stored shape of that scale within the window, in device pixels: what the window shows of it.
+QRegion storedShape(int scale)
 {
-    QFile file(TAVLO_ASSETS "/pictures/shape.rgn");
+    QFile file(scale == 1 ? TAVLO_ASSETS "/pictures/shape.rgn" : TAVLO_ASSETS "/pictures/2x/shape.rgn");
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the stored shape");
     return ShapeRegion::toRegion(ShapeRegion::parse(file.readAll()).value()) &
-        QRect(0, 0, Layout::WindowWidth, Layout::WindowHeight);
+        QRect(0, 0, Layout::WindowWidth * scale, Layout::WindowHeight * scale);
 }
 
 // How far the screen is from showing the shape on the desktop: the window is placed by the
@@ -61,10 +61,12 @@ Fit fitShape(const QImage& shot, const QRegion& shape)
     fit.seen = QRect(QPoint(left, top), QPoint(right, bottom));
     std::vector<bool> inside(static_cast<std::size_t>(shot.width() * shot.height()), false);
     const QPoint offset = fit.seen.topLeft() - shape.boundingRect().topLeft();
-    for (const QRect& r : shape)
-        for (int y = std::max(0, r.top() + offset.y()); y <= std::min(shot.height() - 1, r.bottom() + offset.y()); ++y)
-            for (int x = std::max(0, r.left() + offset.x()); x <= std::min(shot.width() - 1, r.right() + offset.x()); ++x)
+    for (const QRect& placed : shape) {
+        const QRect r = placed.translated(offset) & shot.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
                 inside[static_cast<std::size_t>(y * shot.width() + x)] = true;
+    }
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             fit.wrongPixels += inside[static_cast<std::size_t>(y * shot.width() + x)] == desktop(x, y);
@@ -74,6 +76,7 @@ Fit fitShape(const QImage& shot, const QRegion& shape)
 struct SessionCase {
     const char* name;
     const char* platform;  // QT_QPA_PLATFORM, or none: the game chooses
+    int scale;             // the desktop's
     bool round;
 };
 
@@ -84,7 +87,7 @@ void PrintTo(const SessionCase& c, std::ostream* os)
 
 class WaylandWindowTest : public ::testing::TestWithParam<SessionCase> {
 protected:
-    WaylandWindowTest() : folder_(TAVLO_ASSETS "/data"), weston_(folder_.root(), 1) {}
+    WaylandWindowTest() : folder_(TAVLO_ASSETS "/data"), weston_(folder_.root(), GetParam().scale) {}
 
     std::string output() const
     {
@@ -109,13 +112,18 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
 
     // The window is painted a moment after it is shown: look until the screen is as expected or
     // the time is up, then report what was last seen.
-    const QRegion shape = storedShape();
+    const QRegion shape = storedShape(c.scale);
+    int shapeArea = 0;
+    for (const QRect& r : shape)
+        shapeArea += r.width() * r.height();
+    const int corners = Layout::WindowWidth * Layout::WindowHeight * c.scale * c.scale - shapeArea;
     Fit fit;
     QImage shot;
     Poll::until([&] {
         shot = weston_.screenshot();
         fit = fitShape(shot, shape);
-        return !fit.seen.isEmpty() && (fit.wrongPixels == 0) == c.round;
+        const bool wholeWindow = !fit.seen.isEmpty() && fit.seen.width() >= shape.boundingRect().width();
+        return wholeWindow && (c.round ? fit.wrongPixels == 0 : fit.wrongPixels > corners / 2);
     }, Patience, 200ms);
     ASSERT_FALSE(shot.isNull()) << weston_.log();
     ASSERT_FALSE(fit.seen.isEmpty()) << "no window on the screen\n" << output();
@@ -126,9 +134,9 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
         EXPECT_NE(output().find(std::string("set_app_id(\"") + DesktopIdentity::Id + "\")"), std::string::npos)
             << "the window does not carry the desktop id as its app id";
     } else {
-        // Square, framed: everything outside the round shape within the window is covered.
-        EXPECT_GT(fit.wrongPixels, 0) << "screen saved as " << saved;
-        EXPECT_GT(fit.seen.width(), shape.boundingRect().width());
+        // Square: the window covers at least half of the four corners that the round shape leaves
+        // to the desktop (they are opaque, and a frame or shadow may come around them).
+        EXPECT_GT(fit.wrongPixels, corners / 2) << "screen saved as " << saved;
     }
     if (HasFailure())
         shot.save(QString::fromStdString(saved));
@@ -136,8 +144,9 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaylandWindowTest,
-                         ::testing::Values(SessionCase{"AsTheDesktopStartsIt", nullptr, true},
-                                           SessionCase{"ThroughXWayland", "xcb", false}),
+                         ::testing::Values(SessionCase{"AsTheDesktopStartsIt", nullptr, 1, true},
+                                           SessionCase{"AsTheDesktopStartsItAt2x", nullptr, 2, true},
+                                           SessionCase{"ThroughXWayland", "xcb", 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

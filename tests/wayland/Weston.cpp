@@ -54,6 +54,13 @@ Weston::Weston(const fs::path& folder, int scale) : folder_(folder), runtime_(fo
     }, 30s, 20ms);
     if (!up || xDisplay_.empty())
         throw std::runtime_error("weston did not come up:\n" + log());
+    // The shell paints its background a moment later; until then the screen is black.
+    const bool painted = Poll::until([&] {
+        const QImage shot = screenshot();
+        return !shot.isNull() && shot.pixel(0, 0) == Desktop;
+    }, 30s, 50ms);
+    if (!painted)
+        throw std::runtime_error("weston's desktop did not show:\n" + log());
 }
 
 Weston::~Weston() = default;

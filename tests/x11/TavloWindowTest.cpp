@@ -4,6 +4,7 @@
 // The game's headers bring Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "DesktopIdentity.h"
 #include "Layout.h"
+#include "RawPicture.h"
 #include "ShapeRegion.h"
 #include "SoundLibraries.h"
 
@@ -450,5 +451,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, TavloScoreFileTest,
                          ::testing::Values(ScoreCase{"Missing", nullptr}, ScoreCase{"Empty", ""},
                                            ScoreCase{"NotANumber", "best\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// At two device pixels to the pixel (QT_SCALE_FACTOR=2, as Xft.dpi: 192 gives it too), on a
+// screen large enough for the doubled window.
+class TavloAt2xTest : public X11Test {
+protected:
+    static constexpr int Scale = 2;
+    TavloAt2xTest() : X11Test(DataFolder, Scale * XServer::ScreenWidth, Scale * XServer::ScreenHeight) {}
+};
+
+// A stored 2x picture, as the window draws it.
+QImage twiceThePicture(const char* name)
+{
+    return RawPicture::decode(QByteArray::fromStdString(bytesOf(fs::path(TAVLO_ASSETS "/pictures/2x") / name)));
+}
+
+// How much of a picture on the screen is finer than the window's pixels: the share of its 2 x 2
+// blocks of device pixels that are not one colour. A 1x picture scaled up has none.
+double finerThanAPixel(const Screenshot& shot, int left, int top, const QSize& size)
+{
+    int blocks = 0, mixed = 0;
+    for (int y = 0; y + 1 < size.height(); y += 2)
+        for (int x = 0; x + 1 < size.width(); x += 2) {
+            const std::uint32_t p = shot.at(left + x, top + y);
+            ++blocks;
+            mixed += shot.at(left + x + 1, top + y) != p || shot.at(left + x, top + y + 1) != p ||
+                shot.at(left + x + 1, top + y + 1) != p;
+        }
+    return blocks ? double(mixed) / blocks : 0.0;
+}
+
+TEST_F(TavloAt2xTest, DrawsThe2xPicturesAndItsShapeInDevicePixels)
+{
+    auto tavlo = start({"env", "QT_SCALE_FACTOR=2", TAVLO_PROGRAM});
+    const auto w = waitForWindow(tavlo->pid(), [](const ClientWindow& c) {
+        return c.name == "Tavlo" && c.width == Scale * WindowWidth && c.height == Scale * WindowHeight;
+    });
+    ASSERT_TRUE(w) << report();
+
+    // The 2x region as it is stored, within the window: its edge steps one device pixel at a time.
+    ShapeMask stored(Scale * WindowWidth, Scale * WindowHeight);
+    const auto rects = ShapeRegion::parse(QByteArray::fromStdString(bytesOf(TAVLO_ASSETS "/pictures/2x/shape.rgn")));
+    ASSERT_TRUE(rects);
+    for (const QRect& r : *rects)
+        stored.add(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+    EXPECT_EQ(ShapeMask::fromRectangles(Scale * WindowWidth, Scale * WindowHeight, server().boundingShape(w->id))
+                  .differences(stored), "");
+
+    // The title logo (centred in its box) and the new-game button show their 2x pictures pixel for
+    // pixel, with detail finer than the window's pixels.
+    struct Shown {
+        const char* picture;
+        QPoint at;  // in the window's pixels
+    };
+    const QImage logo = twiceThePicture("logo.px");
+    const Shown shown[] = {
+        {"logo.px", Layout::Image10.topLeft() + QPoint((Layout::Image10.width() - logo.width() / Scale) / 2, 0)},
+        {"newgame.px", Layout::Image15.topLeft()},
+    };
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.picture);
+        const QImage picture = twiceThePicture(s.picture);
+        ASSERT_FALSE(picture.isNull());
+        const int left = w->x + Scale * s.at.x();
+        const int top = w->y + Scale * s.at.y();
+        int differing = 0;
+        double finer = 0;
+        Poll::until([&] {
+            const Screenshot shot = server().screenshot();
+            differing = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    differing += shot.at(left + x, top + y) != (picture.pixel(x, y) & 0xFFFFFF);
+            finer = finerThanAPixel(shot, left, top, picture.size());
+            return differing == 0;
+        }, Patience, 50ms);
+        EXPECT_EQ(differing, 0) << "pixels unlike the 2x picture";
+        EXPECT_GT(finer, 0.25);
+    }
+    EXPECT_TRUE(tavlo->running());
+}
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "Poll.h"
 
-X11Test::X11Test(const std::filesystem::path& dataSource)
-    : server_(), xdo_(server_.name()), folder_(dataSource)
+X11Test::X11Test(const std::filesystem::path& dataSource, int screenWidth, int screenHeight)
+    : server_(true, screenWidth, screenHeight), xdo_(server_.name()), folder_(dataSource)
 {
 }
 

@@ -21,8 +21,9 @@ protected:
     // Time limits for things that take well under a second on an idle machine.
     static constexpr std::chrono::milliseconds Patience = std::chrono::seconds(30);
 
-    // dataSource: copied into the run folder's data/; empty for none.
-    explicit X11Test(const std::filesystem::path& dataSource = {});
+    // dataSource: copied into the run folder's data/; empty for none. The screen's size in pixels.
+    explicit X11Test(const std::filesystem::path& dataSource = {}, int screenWidth = XServer::ScreenWidth,
+                     int screenHeight = XServer::ScreenHeight);
     ~X11Test() override;
 
     XServer& server() { return server_; }
