@@ -31,7 +31,8 @@ QByteArray RawPicture::encode(const QImage& image)
     const QImage pixels = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                                   : image.convertToFormat(QImage::Format_RGB32);
     QByteArray out("TPX1");
-    for (std::uint32_t v : {std::uint32_t(pixels.width()), std::uint32_t(pixels.height()), std::uint32_t(pixels.format())})
+    for (std::uint32_t v :
+         {std::uint32_t(pixels.width()), std::uint32_t(pixels.height()), std::uint32_t(pixels.format())})
         for (int shift = 0; shift < 32; shift += 8)
             out += char(v >> shift & 0xFF);
     for (int y = 0; y < pixels.height(); ++y) {

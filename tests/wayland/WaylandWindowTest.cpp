@@ -1,8 +1,8 @@
 // The game on a Wayland desktop, under a headless weston with XWayland: started as a desktop
 // session starts it (both displays there, no Qt platform asked for), it takes Qt's Wayland platform
 // and is round there, the desktop showing exactly outside its shape (at a desktop scale of 2, the
-// 2x shape in device pixels), and it names itself by the desktop id. Through XWayland, weston's window manager ignores the X shape and frames the window
-// square: the reason the game does not take that path.
+// 2x shape in device pixels), and it names itself by the desktop id. Through XWayland, weston's window manager ignores
+// the X shape and frames the window square: the reason the game does not take that path.
 #include "DesktopIdentity.h"
 #include "Layout.h"
 #include "ShapeRegion.h"
@@ -32,7 +32,7 @@ QRegion storedShape(int scale)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the stored shape");
     return ShapeRegion::toRegion(ShapeRegion::parse(file.readAll()).value()) &
-        QRect(0, 0, Layout::WindowWidth * scale, Layout::WindowHeight * scale);
+           QRect(0, 0, Layout::WindowWidth * scale, Layout::WindowHeight * scale);
 }
 
 // How far the screen is from showing the shape on the desktop: the window is placed by the
@@ -119,12 +119,14 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
     const int corners = Layout::WindowWidth * Layout::WindowHeight * c.scale * c.scale - shapeArea;
     Fit fit;
     QImage shot;
-    Poll::until([&] {
-        shot = weston_.screenshot();
-        fit = fitShape(shot, shape);
-        const bool wholeWindow = !fit.seen.isEmpty() && fit.seen.width() >= shape.boundingRect().width();
-        return wholeWindow && (c.round ? fit.wrongPixels == 0 : fit.wrongPixels > corners / 2);
-    }, Patience, 200ms);
+    Poll::until(
+        [&] {
+            shot = weston_.screenshot();
+            fit = fitShape(shot, shape);
+            const bool wholeWindow = !fit.seen.isEmpty() && fit.seen.width() >= shape.boundingRect().width();
+            return wholeWindow && (c.round ? fit.wrongPixels == 0 : fit.wrongPixels > corners / 2);
+        },
+        Patience, 200ms);
     ASSERT_FALSE(shot.isNull()) << weston_.log();
     ASSERT_FALSE(fit.seen.isEmpty()) << "no window on the screen\n" << output();
     const std::string saved = (fs::temp_directory_path() / (std::string("tavlo-weston-") + c.name + ".png")).string();

@@ -38,27 +38,33 @@ Weston::Weston(const fs::path& folder, int scale) : folder_(folder), runtime_(fo
     if (!fs::exists("/tmp/.X11-unix") && mkdir("/tmp/.X11-unix", 01777) == 0)
         chmod("/tmp/.X11-unix", 01777);
     weston_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-        {"weston", "--backend=headless-backend.so", "--use-pixman",
-         "--width=" + std::to_string(ScreenWidth * scale), "--height=" + std::to_string(ScreenHeight * scale),
-         "--scale=" + std::to_string(scale), "--socket=" + socket_, "--config=" + (folder_ / "weston.ini").string(),
-         "--debug", "--xwayland"},
-        folder_, ChildProcess::environmentWith({"XDG_RUNTIME_DIR=" + runtime_.string()}), folder_ / "weston.log", {}});
+        {"weston", "--backend=headless-backend.so", "--use-pixman", "--width=" + std::to_string(ScreenWidth * scale),
+         "--height=" + std::to_string(ScreenHeight * scale), "--scale=" + std::to_string(scale), "--socket=" + socket_,
+         "--config=" + (folder_ / "weston.ini").string(), "--debug", "--xwayland"},
+        folder_,
+        ChildProcess::environmentWith({"XDG_RUNTIME_DIR=" + runtime_.string()}),
+        folder_ / "weston.log",
+        {}});
     // Ready once it listens on both: XWayland's display number is the first free one it found.
     const std::regex listening("xserver listening on display (:[0-9]+)");
-    const bool up = Poll::until([&] {
-        std::smatch found;
-        const std::string text = log();
-        if (fs::exists(runtime_ / socket_) && std::regex_search(text, found, listening))
-            xDisplay_ = found[1];
-        return !xDisplay_.empty() || !weston_->running();
-    }, 30s, 20ms);
+    const bool up = Poll::until(
+        [&] {
+            std::smatch found;
+            const std::string text = log();
+            if (fs::exists(runtime_ / socket_) && std::regex_search(text, found, listening))
+                xDisplay_ = found[1];
+            return !xDisplay_.empty() || !weston_->running();
+        },
+        30s, 20ms);
     if (!up || xDisplay_.empty())
         throw std::runtime_error("weston did not come up:\n" + log());
     // The shell paints its background a moment later; until then the screen is black.
-    const bool painted = Poll::until([&] {
-        const QImage shot = screenshot();
-        return !shot.isNull() && shot.pixel(0, 0) == Desktop;
-    }, 30s, 50ms);
+    const bool painted = Poll::until(
+        [&] {
+            const QImage shot = screenshot();
+            return !shot.isNull() && shot.pixel(0, 0) == Desktop;
+        },
+        30s, 50ms);
     if (!painted)
         throw std::runtime_error("weston's desktop did not show:\n" + log());
 }
@@ -83,10 +89,12 @@ QImage Weston::screenshot() const
     const fs::path shots = folder_ / "shots";
     fs::remove_all(shots);
     fs::create_directories(shots);
-    ChildProcess shooter({{"weston-screenshooter"}, shots,
-                          ChildProcess::environmentWith({"XDG_RUNTIME_DIR=" + runtime_.string(),
-                                                         "WAYLAND_DISPLAY=" + socket_}),
-                          folder_ / "screenshooter.log", {}});
+    ChildProcess shooter(
+        {{"weston-screenshooter"},
+         shots,
+         ChildProcess::environmentWith({"XDG_RUNTIME_DIR=" + runtime_.string(), "WAYLAND_DISPLAY=" + socket_}),
+         folder_ / "screenshooter.log",
+         {}});
     if (shooter.waitExit(30s) != 0)
         return {};
     for (const auto& entry : fs::directory_iterator(shots))
