@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto Patience = 30s;
+// Generous: at scale 2 each look reads a 2048 x 1536 screenshot.
+constexpr auto Patience = 60s;
 
 // The stored shape of that scale within the window, in device pixels: what the window shows of it.
 QRegion storedShape(int scale)
@@ -45,7 +46,10 @@ struct Fit {
 
 Fit fitShape(const QImage& shot, const QRegion& shape)
 {
-    const auto desktop = [&](int x, int y) { return shot.pixel(x, y) == Weston::Desktop; };
+    // The screenshot is RGB32 (Weston::screenshot): its rows are read directly.
+    const auto desktop = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(shot.constScanLine(y))[x] == Weston::Desktop;
+    };
     int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
