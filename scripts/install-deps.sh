@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libxcb-shape0-dev
   libopenal-dev libjpeg-dev
   # Headers only: the Ogg Vorbis libraries and OpenAL Soft are loaded at run time.
   libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QWidget>
+#include <dlfcn.h>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -26,17 +27,31 @@ std::optional<QRegion> storedShape(const QString& path)
     return ShapeRegion::toRegion(*rects);
 }
 
+// Qt's X platform has loaded libxcb-shape already; the game finds its request there, at 2x only,
+// rather than linking it: linked, the library is loaded before Qt's and its dynamic linking cost
+// 0.44 M instructions before the first frame at 1x too.
+using ShapeRectangles = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_shape_op_t, xcb_shape_kind_t, std::uint8_t,
+                                              xcb_window_t, std::int16_t, std::int16_t, std::uint32_t,
+                                              const xcb_rectangle_t*);
+
+ShapeRectangles shapeRectangles()
+{
+    void* library = dlopen("libxcb-shape.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<ShapeRectangles>(dlsym(library, "xcb_shape_rectangles")) : nullptr;
+}
+
 void setXShape(QWidget& window, const QRegion& devicePixels)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    const ShapeRectangles setShape = shapeRectangles();
+    if (!x11 || !setShape)
         return;
     std::vector<xcb_rectangle_t> rects;
     for (const QRect& r : devicePixels)
         rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
                          static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
     xcb_connection_t* c = x11->connection();
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+    setShape(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
                          static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<std::uint32_t>(rects.size()),
                          rects.data());
     xcb_flush(c);
