@@ -277,4 +277,29 @@ TEST(ShapeRegion, RefusesDamagedDescriptions)
         EXPECT_THROW(ShapeRegion::parse(stored), std::runtime_error) << stored.toHex().constData();
 }
 
+// Every picture of the window has its 2x picture: twice as many device pixels, in the 1x picture's
+// place and size; the pictures whose bottom-left colour the window leaves out keep that colour.
+TEST(PictureLoader, EveryPictureHasA2xPictureTwiceItsSize)
+{
+    const char* names[] = {"skin.bmp",    "tile1.bmp",   "tile2.bmp",        "tile3.bmp",  "tile4.bmp", "tile5.bmp",
+                           "tile6.bmp",   "tile7.bmp",   "tile8.bmp",        "tile9.bmp",  "frame.jpg", "logo.jpg",
+                           "best.jpg",    "victory.jpg", "instructions.jpg", "pipe.bmp",   "close.bmp", "minimize.bmp",
+                           "newgame.bmp", "help.bmp",    "exit.bmp",         "counter.bmp"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const QImage once = PictureLoader::load(QLatin1String(name));
+        const QImage twice = PictureLoader::load(QLatin1String(name), 2);
+        EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+        EXPECT_EQ(twice.size(), once.size() * 2);
+        EXPECT_EQ(twice.deviceIndependentSize().toSize(), once.size());
+    }
+    for (const char* keyed : {"pipe.bmp", "exit.bmp", "counter.bmp"}) {
+        SCOPED_TRACE(keyed);
+        const QImage once = PictureLoader::load(QLatin1String(keyed));
+        const QImage twice = PictureLoader::load(QLatin1String(keyed), 2);
+        EXPECT_EQ(twice.pixel(0, twice.height() - 1), once.pixel(0, once.height() - 1));
+    }
+    EXPECT_THROW(PictureLoader::load(QStringLiteral("no-such.bmp"), 2), std::runtime_error);
+}
+
 }  // namespace
