@@ -70,6 +70,9 @@ TEST(DigitStrip, DrawsEveryCaptionAsTheLabelsFontDoes)
         {"Label1", Layout::Label1.size(), Layout::LabelPixelSize},
         {"Label3", Layout::Label3.size(), Layout::LabelPixelSize},
         {"Label2", Layout::Label2.size(), Layout::Label2PixelSize},
+        // At 2x a label draws the strip of twice the size in device pixels.
+        {"Label1 at 2x", Layout::Label1.size() * 2, Layout::LabelPixelSize * 2},
+        {"Label2 at 2x", Layout::Label2.size() * 2, Layout::Label2PixelSize * 2},
     };
     for (const auto& label : labels) {
         const QImage background = noise(label.box);
