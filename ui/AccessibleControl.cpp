@@ -1,8 +1,6 @@
 // What an assistive tool sees of the window.
 #include "AccessibleControl.h"
 
-#include <limits>
-
 #include "Control.h"
 #include "TextLabel.h"
 
@@ -42,8 +40,8 @@ QAccessible::Role AccessibleControl::role() const
 
 QString AccessibleControl::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value && isValue())
-        return static_cast<TextLabel*>(widget())->caption();
+    if (t == QAccessible::Value && isLabel())
+        return caption();
     return QAccessibleWidget::text(t);
 }
 
@@ -78,15 +76,21 @@ int AccessibleControl::indexOfChild(const QAccessibleInterface* child) const
     return int(shownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
-bool AccessibleControl::isValue() const
+bool AccessibleControl::isLabel() const
 {
     return qobject_cast<TextLabel*>(widget()) != nullptr && role() != QAccessible::NoRole;
 }
 
+QString AccessibleControl::caption() const
+{
+    return static_cast<TextLabel*>(widget())->caption();
+}
+
+// A value interface would offer Increase and Decrease to the tool; the counters are the game's.
 void* AccessibleControl::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface && isValue())
-        return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface && isLabel())
+        return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -106,25 +110,34 @@ void AccessibleControl::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-QVariant AccessibleControl::currentValue() const
+QAccessible::State AccessibleControl::state() const
 {
-    return static_cast<TextLabel*>(widget())->caption().toInt();
+    QAccessible::State state = QAccessibleWidget::state();
+    if (isLabel())
+        state.readOnly = true;
+    return state;
 }
 
-// A counter is the game's to change, never the tool's.
-void AccessibleControl::setCurrentValue(const QVariant&) {}
-
-QVariant AccessibleControl::maximumValue() const
+QString AccessibleControl::text(int startOffset, int endOffset) const
 {
-    return std::numeric_limits<std::int32_t>::max();
+    return caption().mid(startOffset, endOffset - startOffset);
 }
 
-QVariant AccessibleControl::minimumValue() const
+int AccessibleControl::characterCount() const
 {
-    return std::numeric_limits<std::int32_t>::min();
+    return int(caption().size());
 }
 
-QVariant AccessibleControl::minimumStepSize() const
+void AccessibleControl::selection(int, int* startOffset, int* endOffset) const
 {
-    return 1;
+    *startOffset = *endOffset = 0;
+}
+
+QString AccessibleControl::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    if (offset < 0 || offset > *endOffset)
+        *startOffset = *endOffset = -1;
+    return {};
 }

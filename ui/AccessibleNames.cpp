@@ -1,4 +1,4 @@
-// The names an assistive tool reads.
+// The names an assistive tool reads, and what a screen reader is told.
 #include "AccessibleNames.h"
 
 #include <QAccessible>
@@ -6,8 +6,11 @@
 #include <QWidget>
 
 #include "AccessibleControl.h"
+#include "Announcer.h"
 #include "Control.h"
+#include "KeyTable.h"
 #include "Round.h"
+#include "SoundSettings.h"
 #include "TextLabel.h"
 
 namespace {
@@ -16,40 +19,45 @@ namespace {
 constexpr const char* ColourNames[] = {"", "teal", "red", "green", "yellow", "purple",
                                        "aqua", "peach", "grey", "black"};
 
-constexpr const char* Counters[] = {"Label1", "Label2", "Label3"};
+const char* const NotDealt = "not dealt yet";
+const char* const Instructions =
+    "Click a tile next to the empty space to slide it in. Keep sliding until the board matches the "
+    "pattern above, in as few moves as possible.";
 
 struct Naming {
-    const char* control;
+    Control* WindowControls::*control;
     QAccessible::Role role;
     const char* name;
     const char* description;
 };
 
-// The hints' texts name the buttons that have one.
+// Each button's name says what it does; the hints ("Exit") are the layout's own and stay.
 const Naming Fixed[] = {
-    {"Image11", QAccessible::StaticText, "Target pattern", "not dealt yet"},
-    {"Image13", QAccessible::Button, "Exit", "Closes the game."},
-    {"Image14", QAccessible::Button, "Minimize", ""},
-    {"Image15", QAccessible::Button, "New game", "Scrambles the board and deals a new target."},
-    {"Image16", QAccessible::Button, "Help", "Shows the instructions."},
-    {"Image18", QAccessible::Button, "Exit", "Closes the game."},
-    {"Label1", QAccessible::StaticText, "Moves", ""},
-    {"Label3", QAccessible::StaticText, "Best score", "The fewest moves of a win so far."},
-    {"Panel10", QAccessible::Grouping, "Board", ""},
-    {"Panel11", QAccessible::Dialog, "Victory", "The board matches the target."},
-    {"Label2", QAccessible::StaticText, "Winning moves", ""},
-    {"Image20", QAccessible::Button, "Exit", "Starts a new game."},
-    {"Panel12", QAccessible::Dialog, "How to play", ""},
-    {"Image22", QAccessible::StaticText, "Instructions",
-     "Click a tile next to the empty space to slide it in. Keep sliding until the board matches "
-     "the pattern above, in as few moves as possible."},
-    {"Image23", QAccessible::Button, "Exit", "Closes the instructions."},
+    {&WindowControls::Image11, QAccessible::StaticText, "Target pattern", NotDealt},
+    {&WindowControls::Image13, QAccessible::Button, "Close", "Closes the game."},
+    {&WindowControls::Image14, QAccessible::Button, "Minimize", ""},
+    {&WindowControls::Image15, QAccessible::Button, "New game", "Scrambles the board and deals a new target."},
+    {&WindowControls::Image16, QAccessible::Button, "Help", "Shows the instructions."},
+    {&WindowControls::Image18, QAccessible::Button, "Exit", "Closes the game."},
+    {&WindowControls::Panel10, QAccessible::Grouping, "Board", ""},
+    {&WindowControls::Panel11, QAccessible::Dialog, "Victory", "The board matches the target."},
+    {&WindowControls::Image20, QAccessible::Button, "Close, new game", "Starts a new game."},
+    {&WindowControls::Panel12, QAccessible::Dialog, "How to play", ""},
+    {&WindowControls::Image22, QAccessible::StaticText, "Instructions", Instructions},
+    {&WindowControls::Image23, QAccessible::Button, "Close help", "Closes the instructions."},
 };
 
-const char* const Keys =
-    "Keys: arrows slide a tile into the hole, F2 or Ctrl+N new game, F1 help, Escape closes "
-    "the help or the victory, Tab and Space reach every button, M tune on or off, S effects on "
-    "or off, Ctrl+Q exit.";
+struct Counter {
+    TextLabel* WindowControls::*label;
+    const char* name;
+    const char* description;
+};
+
+const Counter Counters[] = {
+    {&WindowControls::Label1, "Moves", ""},
+    {&WindowControls::Label3, "Best score", "The fewest moves of a win so far."},
+    {&WindowControls::Label2, "Winning moves", ""},
+};
 
 int colourOf(Colour fill)
 {
@@ -59,26 +67,26 @@ int colourOf(Colour fill)
     return 0;
 }
 
+void name(QWidget* control, QAccessible::Role role, const char* name, const char* description)
+{
+    static_cast<Control*>(control)->setAccessibleRole(role);
+    control->setAccessibleName(QLatin1String(name));
+    control->setAccessibleDescription(QLatin1String(description));
+}
+
 }  // namespace
 
-AccessibleNames::AccessibleNames(QWidget& form, const Round& round) : round_(round)
+AccessibleNames::AccessibleNames(QWidget& form, const WindowControls& controls, const Round& round)
+    : form_(form), controls_(controls), round_(round)
 {
     QAccessible::installFactory(&AccessibleControl::create);
-    form.setAccessibleDescription(QLatin1String(Keys));
-    for (const Naming& n : Fixed) {
-        auto* control = form.findChild<Control*>(QLatin1String(n.control));
-        control->setAccessibleRole(n.role);
-        control->setAccessibleName(QLatin1String(n.name));
-        control->setAccessibleDescription(QLatin1String(n.description));
-    }
-    for (int k = 1; k <= TileCount; ++k) {
-        auto* tile = form.findChild<Control*>(QStringLiteral("Panel%1").arg(k));
+    form.setAccessibleDescription(QString::fromStdString(keySentence()));
+    for (const Naming& n : Fixed)
+        name(controls_.*n.control, n.role, n.name, n.description);
+    for (const Counter& c : Counters)
+        name(controls_.*c.label, QAccessible::StaticText, c.name, c.description);
+    for (Control* tile : controls_.tiles)
         tile->setAccessibleRole(QAccessible::Button);
-        tiles_[std::size_t(k - 1)] = tile;
-    }
-    preview_ = form.findChild<QWidget*>(QStringLiteral("Image11"));
-    for (std::size_t i = 0; i < counters_.size(); ++i)
-        counters_[i] = form.findChild<TextLabel*>(QLatin1String(Counters[i]));
     refresh();
 }
 
@@ -98,7 +106,7 @@ QString AccessibleNames::previewText(const Round& round)
         for (int column = 0; column < 3; ++column) {
             const int colour = colourOf(round.previewFill(1 + column + 3 * row));
             if (colour == 0)
-                return QStringLiteral("not dealt yet");
+                return QLatin1String(NotDealt);
             colours << QLatin1String(ColourNames[colour]);
         }
         rows << QStringLiteral("row %1: ").arg(row + 1) + colours.join(QStringLiteral(", "));
@@ -106,33 +114,75 @@ QString AccessibleNames::previewText(const Round& round)
     return rows.join(QStringLiteral("; "));
 }
 
+QString AccessibleNames::slideMessage(int k, int slot, int moves)
+{
+    return tileName(k, slot) + QStringLiteral(". Moves: %1").arg(moves);
+}
+
+QString AccessibleNames::victoryMessage(int moves, int best)
+{
+    return QStringLiteral("Victory in %1 moves. Best score: %2.").arg(moves).arg(best);
+}
+
 void AccessibleNames::refresh()
 {
-    // Setting a name or a description announces it, so only what changed is set.
+    // Setting a name or a description sends the reader an event, so only what changed is set.
+    int slid = 0;
     for (int k = 1; k <= TileCount; ++k) {
         const int slot = slotAt(round_.board().tile(k));
         if (namedSlots_[std::size_t(k - 1)] == slot)
             continue;
         namedSlots_[std::size_t(k - 1)] = slot;
-        tiles_[std::size_t(k - 1)]->setAccessibleName(tileName(k, slot));
+        controls_.tiles[std::size_t(k - 1)]->setAccessibleName(tileName(k, slot));
+        if (k != HoleTile)
+            slid = k;
     }
+    // The shuffle moves tiles too, but only the player's slides count.
+    const int moves = round_.state().MoveCount;
+    if (moves > seenMoves_ && slid != 0)
+        announce(slideMessage(slid, namedSlots_[std::size_t(slid - 1)], moves));
+    seenMoves_ = moves;
+
     std::array<Colour, 9> fills{};
     for (int slot = 1; slot <= TileCount; ++slot)
         fills[std::size_t(slot - 1)] = round_.previewFill(slot);
     if (describedFills_ != fills) {
+        const bool first = !describedFills_;
         describedFills_ = fills;
         const QString text = previewText(round_);
-        if (preview_->accessibleDescription() != text)
-            preview_->setAccessibleDescription(text);
-    }
-    for (std::size_t i = 0; i < counters_.size(); ++i) {
-        TextLabel* label = counters_[i];
-        if (label->caption() == announced_[i])
-            continue;
-        announced_[i] = label->caption();
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(label, label->caption().toInt());
-            QAccessible::updateAccessibility(&event);
+        if (controls_.Image11->accessibleDescription() != text) {
+            controls_.Image11->setAccessibleDescription(text);
+            if (!first && text != QLatin1String(NotDealt))
+                announceTarget();
         }
     }
+    // The counters' texts are read when asked for (AccessibleControl).
+
+    if (round_.victoryShown() && !victorySeen_)
+        announce(victoryMessage(moves, round_.state().BestScore));
+    victorySeen_ = round_.victoryShown();
+    if (round_.helpShown() && !helpSeen_)
+        announce(QStringLiteral("How to play. ") + QLatin1String(Instructions));
+    helpSeen_ = round_.helpShown();
+}
+
+void AccessibleNames::announce(const QString& message)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (announcer_ == nullptr)
+        announcer_ = new Announcer(&form_);
+    announcer_->announce(message);
+}
+
+void AccessibleNames::announceTarget()
+{
+    announce(QStringLiteral("Target: ") + previewText(round_));
+}
+
+void AccessibleNames::announceSound(const SoundSettings& heard)
+{
+    announce(QStringLiteral("Tune %1, effects %2.")
+                             .arg(QLatin1String(heard.music ? "on" : "off"),
+                                  QLatin1String(heard.effects ? "on" : "off")));
 }

@@ -1,21 +1,24 @@
 // The game's command line.
 #include "CommandLine.h"
 
+#include "KeyTable.h"
+
 namespace {
 
-const char* const Usage =
-    "Usage: tavlo [OPTION]...\n"
-    "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
-    "in as few moves as possible.\n"
-    "\n"
-    "  --no-music  no background tune in this run\n"
-    "  --no-sound  no sound effects in this run\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n"
-    "\n"
-    "Keys: the arrows slide the tile on the far side of the hole into it; F2 or Ctrl+N new game;\n"
-    "F1 help; Escape closes the help, then the victory; Tab and Space reach every button;\n"
-    "M tune on or off, S effects on or off (both kept for the next start); Ctrl+Q exit.\n";
+std::string usage()
+{
+    return "Usage: tavlo [OPTION]...\n"
+           "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
+           "in as few moves as possible.\n"
+           "\n"
+           "  --no-music  no background tune in this run\n"
+           "  --no-sound  no sound effects in this run\n"
+           "  --help      show this help and exit\n"
+           "  --version   show the version and exit\n"
+           "\n"
+           "Keys:\n" +
+        keyUsage();
+}
 
 }  // namespace
 
@@ -31,7 +34,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             // The first request to print wins; a later bad word is still refused.
             if (line.action_ == Action::Play) {
                 line.action_ = Action::Help;
-                line.text_ = Usage;
+                line.text_ = usage();
             }
         } else if (argument == "--version") {
             if (line.action_ == Action::Play) {

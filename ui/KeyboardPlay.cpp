@@ -11,33 +11,30 @@
 #include "FocusMark.h"
 #include "LogCategories.h"
 
-namespace {
-
-// The buttons before and after the board in reading order: the left column, then the overlays'
-// close buttons (over the board), then the two small buttons at the bottom.
-constexpr const char* ButtonsBefore[] = {"Image15", "Image16", "Image18"};
-constexpr const char* ButtonsAfter[] = {"Image20", "Image23", "Image14", "Image13"};
-// Escape: the topmost overlay first.
-constexpr const char* OverlayCloseButtons[] = {"Image23", "Image20"};
-
-}  // namespace
-
-KeyboardPlay::KeyboardPlay(QWidget& form, const Board& board) : QObject(&form), form_(form), board_(board)
+KeyboardPlay::KeyboardPlay(QWidget& form, const WindowControls& controls, const Board& board)
+    : QObject(&form), form_(form), controls_(controls), board_(board)
 {
     form_.installEventFilter(this);
-    for (const char* name : ButtonsBefore)
-        control(name)->setFocusPolicy(Qt::TabFocus);
-    for (const char* name : ButtonsAfter)
-        control(name)->setFocusPolicy(Qt::TabFocus);
-    for (int k = 1; k <= TileCount; ++k)
-        control(QStringLiteral("Panel%1").arg(k).toLatin1().constData())->setFocusPolicy(Qt::TabFocus);
+    for (Control* button : buttonsBefore())
+        button->setFocusPolicy(Qt::TabFocus);
+    for (Control* button : buttonsAfter())
+        button->setFocusPolicy(Qt::TabFocus);
+    for (Control* tile : controls_.tiles)
+        tile->setFocusPolicy(Qt::TabFocus);
     // The window itself holds the focus until Tab moves it, so the keys work from the start.
     form_.setFocus(Qt::OtherFocusReason);
 }
 
-Control* KeyboardPlay::control(const char* name) const
+// The buttons before and after the board in reading order: the left column, then the overlays'
+// close buttons (over the board), then the two small buttons at the bottom.
+std::vector<Control*> KeyboardPlay::buttonsBefore() const
 {
-    return form_.findChild<Control*>(QLatin1String(name));
+    return {controls_.Image15, controls_.Image16, controls_.Image18};
+}
+
+std::vector<Control*> KeyboardPlay::buttonsAfter() const
+{
+    return {controls_.Image20, controls_.Image23, controls_.Image14, controls_.Image13};
 }
 
 Control* KeyboardPlay::tileAt(int slotColumn, int slotRow) const
@@ -48,7 +45,7 @@ Control* KeyboardPlay::tileAt(int slotColumn, int slotRow) const
     const TilePosition place{slotLeft(slot), slotTop(slot)};
     for (int k = 1; k <= TileCount; ++k)
         if (board_.tile(k) == place)
-            return control(QStringLiteral("Panel%1").arg(k).toLatin1().constData());
+            return controls_.tiles[std::size_t(k - 1)];
     return nullptr;
 }
 
@@ -65,18 +62,25 @@ std::vector<Control*> KeyboardPlay::focusOrder() const
         if (c != nullptr && c->reachable())
             order.push_back(c);
     };
-    for (const char* name : ButtonsBefore)
-        add(control(name));
+    for (Control* button : buttonsBefore())
+        add(button);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             add(tileAt(column, row));
-    for (const char* name : ButtonsAfter)
-        add(control(name));
+    for (Control* button : buttonsAfter())
+        add(button);
     return order;
 }
 
 bool KeyboardPlay::moveFocus(bool next)
 {
+    // An overlay that closed under the focus hands it back to where the player was.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && !focus->isVisible() && before_ != nullptr && before_->reachable()) {
+        before_->setFocus(Qt::OtherFocusReason);
+        refresh();
+        return true;
+    }
     const std::vector<Control*> order = focusOrder();
     if (order.empty())
         return false;
@@ -95,9 +99,12 @@ bool KeyboardPlay::moveFocus(bool next)
 
 void KeyboardPlay::refresh()
 {
+    auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
+    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isAncestorOf(focused) &&
+        !controls_.Panel12->isAncestorOf(focused))
+        before_ = focused;
     if (mark_ == nullptr)
         return;
-    auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
     mark_->follow(focused != nullptr && focused->window() == &form_ && focused->reachable() ? focused : nullptr);
 }
 
@@ -123,15 +130,16 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             pressed = tileBesideHole(-1, 0);
             break;
         case Qt::Key_F2:
-            pressed = control("Image15");
+            pressed = controls_.Image15;
             break;
         case Qt::Key_F1:
-            pressed = control("Image16");
+            pressed = controls_.Image16;
             break;
         case Qt::Key_Escape:
-            for (const char* name : OverlayCloseButtons)
-                if (control(name)->reachable()) {
-                    pressed = control(name);
+            // The topmost overlay first.
+            for (Control* close : {controls_.Image23, controls_.Image20})
+                if (close->reachable()) {
+                    pressed = close;
                     break;
                 }
             break;
@@ -146,13 +154,16 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_S:
             emit effectsKey();
             return true;
+        case Qt::Key_T:
+            emit targetKey();
+            return true;
         default:
             return false;
         }
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_N) {
-        pressed = control("Image15");
+        pressed = controls_.Image15;
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Q) {
-        pressed = control("Image18");
+        pressed = controls_.Image18;
     } else {
         return false;
     }

@@ -3,10 +3,15 @@
 // Ctrl+N the new-game button, F1 the help button, Escape the close button of the topmost overlay,
 // Ctrl+Q the exit button, Space and Enter the focused control. Tab walks the tiles and buttons in
 // reading order; the focus mark appears only once it has been used, so the mouse game's picture
-// never changes. M and S are reported to the window, which owns the sound.
+// never changes. When an overlay closes under the focus, the focus goes back to where the player
+// was before it. M and S are reported to the window, which owns the sound, and T to the window,
+// which tells a screen reader the target. The keys are listed in KeyTable.
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <vector>
+
+#include "WindowControls.h"
 
 class Board;
 class Control;
@@ -16,8 +21,8 @@ class QWidget;
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    // `board` tells where the tiles stand; it outlives this object, as `form` does.
-    KeyboardPlay(QWidget& form, const Board& board);
+    // `board` tells where the tiles stand; it and the controls outlive this object, as `form` does.
+    KeyboardPlay(QWidget& form, const WindowControls& controls, const Board& board);
 
     // Tab (next) and Shift+Tab: the focus goes to the next reachable control in reading order.
     bool moveFocus(bool next);
@@ -31,16 +36,20 @@ public:
 signals:
     void musicKey();
     void effectsKey();
+    void targetKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Control* control(const char* name) const;
+    std::vector<Control*> buttonsBefore() const;
+    std::vector<Control*> buttonsAfter() const;
     Control* tileAt(int slotColumn, int slotRow) const;
     Control* tileBesideHole(int columns, int rows) const;
 
     QWidget& form_;
+    const WindowControls controls_;
     const Board& board_;
     FocusMark* mark_ = nullptr;  // made at the first Tab
+    QPointer<Control> before_;   // the focus outside the overlays, as last seen
 };

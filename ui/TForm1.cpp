@@ -58,13 +58,14 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     view_ = std::make_unique<RoundView>(RoundView::Controls{
         tiles_, previewCells_, Label1, Label2, Label3, Panel11, Panel12, skore});
     buildComponents();
-    names_ = std::make_unique<AccessibleNames>(*this, *round_);
-    keyboard_ = new KeyboardPlay(*this, round_->board());
+    names_ = std::make_unique<AccessibleNames>(*this, controls_, *round_);
+    keyboard_ = new KeyboardPlay(*this, controls_, round_->board());
     // Starting the tune again may fail as its first start may: through the guard.
     connect(keyboard_, &KeyboardPlay::musicKey, this,
             [this] { dispatch([this] { switchSound(&SoundSettings::music); }); });
     connect(keyboard_, &KeyboardPlay::effectsKey, this,
             [this] { dispatch([this] { switchSound(&SoundSettings::effects); }); });
+    connect(keyboard_, &KeyboardPlay::targetKey, this, [this] { names_->announceTarget(); });
     dispatch([this] { FormCreate(); });
 }
 
@@ -94,7 +95,7 @@ void TForm1::buildControls()
     // The shape is set now, so the window is round before it is ever shown.
     WindowShape::apply(*this, *CoolForm1, pictureScale_);
 
-    addPicture(this, "Image11", Image11, "frame.jpg", {.autoSize = true, .centred = true});
+    controls_.Image11 = addPicture(this, "Image11", Image11, "frame.jpg", {.autoSize = true, .centred = true});
     for (int k : Layout::PreviewCreationOrder) {
         auto* cell = new RoundedShape(this, Layout::previewCell(k), RoundedShape::Kind::RoundRect,
                                       toQColor(BlankColour), Qt::black);
@@ -105,15 +106,20 @@ void TForm1::buildControls()
     addPicture(this, "Image12", Image12, "pipe.bmp", {.autoSize = true, .transparent = true});
     PictureBox* exitButton = addPicture(this, "Image13", Image13, "close.bmp", {.autoSize = true});
     hint(exitButton, "Exit");
+    controls_.Image13 = exitButton;
     connect(exitButton, &Control::clicked, this, [this] { dispatch([this] { Image13Click(); }); });
     PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize.bmp", {.autoSize = true});
     hint(minimise, "Minimize");
+    controls_.Image14 = minimise;
     connect(minimise, &Control::clicked, this, [this] { dispatch([this] { Image14Click(); }); });
     PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame.bmp", {.autoSize = true});
+    controls_.Image15 = newGame;
     connect(newGame, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
     PictureBox* help = addPicture(this, "Image16", Image16, "help.bmp", {.autoSize = true});
+    controls_.Image16 = help;
     connect(help, &Control::clicked, this, [this] { dispatch([this] { Image16Click(); }); });
     PictureBox* exit = addPicture(this, "Image18", Image18, "exit.bmp", {.autoSize = true, .transparent = true});
+    controls_.Image18 = exit;
     connect(exit, &Control::clicked, this, [this] { dispatch([this] { Image18Click(); }); });
     auto* counterFrame = new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare,
                                           Qt::black, QColor(0xC0, 0xC0, 0xC0));
@@ -124,9 +130,12 @@ void TForm1::buildControls()
     addPicture(this, "Image21", Image21, "best.jpg", {.autoSize = true, .centred = true});
     Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label3->setObjectName(QStringLiteral("Label3"));
+    controls_.Label1 = Label1;
+    controls_.Label3 = Label3;
 
     Panel10 = new BevelPanel(this, Layout::Panel10, BevelPanel::Frame::None);
     Panel10->setObjectName(QStringLiteral("Panel10"));
+    controls_.Panel10 = Panel10;
     for (int k = 1; k <= TileCount; ++k) {
         auto* tile = new BevelPanel(
             Panel10, QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize),
@@ -137,6 +146,7 @@ void TForm1::buildControls()
                                          QRect(0, 0, Layout::TileSize, Layout::TileSize),
                                          face.constData(), {.autoSize = true, .centred = true});
         tiles_[k - 1] = tile;
+        controls_.tiles[k - 1] = tile;
         if (k == HoleTile)
             continue;  // the hole takes clicks and does nothing
         const auto handler = tileHandlers[k - 1];
@@ -151,8 +161,11 @@ void TForm1::buildControls()
     addPicture(Panel11, "Image19", Image19, "victory.jpg", {.centred = true});
     Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"), pictureScale_);
     Label2->setObjectName(QStringLiteral("Label2"));
+    controls_.Panel11 = Panel11;
+    controls_.Label2 = Label2;
     PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close.bmp", {.autoSize = true});
     hint(victoryClose, "Exit");
+    controls_.Image20 = victoryClose;
     // Closing the victory overlay starts a new game.
     connect(victoryClose, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
 
@@ -165,9 +178,11 @@ void TForm1::buildControls()
     Panel12 = new BevelPanel(this, Layout::Panel12, BevelPanel::Frame::RaisedLowered);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Panel12->hide();
-    addPicture(Panel12, "Image22", Image22, "instructions.jpg", {.autoSize = true});
+    controls_.Panel12 = Panel12;
+    controls_.Image22 = addPicture(Panel12, "Image22", Image22, "instructions.jpg", {.autoSize = true});
     PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close.bmp", {.autoSize = true});
     hint(helpClose, "Exit");
+    controls_.Image23 = helpClose;
     connect(helpClose, &Control::clicked, this, [this] { dispatch([this] { Image23Click(); }); });
 }
 
@@ -204,6 +219,7 @@ void TForm1::switchSound(bool SoundSettings::*which)
 {
     switches_.flip(which);
     applySound();
+    names_->announceSound(heard());
 }
 
 void TForm1::applySound()

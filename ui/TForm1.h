@@ -13,6 +13,7 @@
 #include "SoundStartup.h"
 #include "SoundSwitches.h"
 #include "SystemClock.h"
+#include "WindowControls.h"
 
 class AccessibleNames;
 class BevelPanel;
@@ -103,6 +104,7 @@ private:
     TextLabel* Label2 = nullptr;
     QListWidget* skore = nullptr;
     BevelPanel* Panel12 = nullptr;
+    WindowControls controls_;  // the above and the buttons, for the keyboard and the screen reader
 
     // Components. The timers are off until FormCreate.
     QtTimerSwitch timers_;

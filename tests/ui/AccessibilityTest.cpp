@@ -1,7 +1,9 @@
-// What an assistive tool sees, through Qt's accessibility interfaces: names, roles, values, the
-// preview's text after a deal, and presses that act as clicks.
+// What an assistive tool sees, through Qt's accessibility interfaces: names, roles, read-only
+// counters, the preview's text after a deal, and presses that act as clicks.
 #include <QAccessible>
 #include <QApplication>
+#include <QSet>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
     EXPECT_EQ(window_->text(QAccessible::Name), QStringLiteral("Tavlo"));
     EXPECT_TRUE(window_->text(QAccessible::Description).contains(QStringLiteral("F2")));
     const std::vector<Seen> top = {
-        {R::StaticText, QStringLiteral("Target pattern")}, {R::Button, QStringLiteral("Exit")},
+        {R::StaticText, QStringLiteral("Target pattern")}, {R::Button, QStringLiteral("Close")},
         {R::Button, QStringLiteral("Minimize")},           {R::Button, QStringLiteral("New game")},
         {R::Button, QStringLiteral("Help")},               {R::Button, QStringLiteral("Exit")},
         {R::StaticText, QStringLiteral("Moves")},          {R::StaticText, QStringLiteral("Best score")},
@@ -94,9 +96,9 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
     tiles.push_back({R::Button, QStringLiteral("hole, row 3 column 3")});
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Board"))), tiles);
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Victory"))),
-              (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")}, {R::Button, QStringLiteral("Exit")}}));
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")}, {R::Button, QStringLiteral("Close, new game")}}));
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("How to play"))),
-              (std::vector<Seen>{{R::StaticText, QStringLiteral("Instructions")}, {R::Button, QStringLiteral("Exit")}}));
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Instructions")}, {R::Button, QStringLiteral("Close help")}}));
     for (int i = 0; i < window_->childCount(); ++i) {
         QAccessibleInterface* child = window_->child(i);
         if (child->role() != R::Button)
@@ -105,24 +107,47 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
         ASSERT_NE(child->actionInterface(), nullptr);
         EXPECT_TRUE(child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
-    // The hints' texts name the buttons that have one; the victory's close button says what it does.
-    QAccessibleInterface* victoryClose = childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Exit"));
+    // Every name is the control's own, so a reader never offers two alike.
+    QStringList names;
+    const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            names << parent->child(i)->text(QAccessible::Name);
+            collect(parent->child(i));
+        }
+    };
+    collect(window_);
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << names.join(QStringLiteral(" | ")).toStdString();
+    QAccessibleInterface* victoryClose =
+        childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Close, new game"));
     EXPECT_EQ(victoryClose->text(QAccessible::Description), QStringLiteral("Starts a new game."));
 }
 
-TEST_F(AccessibilityTest, CountersAreValuesAndThePreviewNamesTheDealtTarget)
+// The caption as a tool reads it, through the text interface.
+QString captionOf(QAccessibleInterface* counter)
+{
+    QAccessibleTextInterface* text = counter->textInterface();
+    return text == nullptr ? QStringLiteral("(no text)") : text->text(0, text->characterCount());
+}
+
+TEST_F(AccessibilityTest, CountersAreReadOnlyTextsAndThePreviewNamesTheDealtTarget)
 {
     QAccessibleInterface* moves = childNamed(window_, QStringLiteral("Moves"));
     QAccessibleInterface* preview = childNamed(window_, QStringLiteral("Target pattern"));
     ASSERT_NE(moves, nullptr);
     ASSERT_NE(preview, nullptr);
-    ASSERT_NE(moves->valueInterface(), nullptr);
-    EXPECT_EQ(moves->text(QAccessible::Value), QStringLiteral("0"));
+    EXPECT_EQ(captionOf(moves), QStringLiteral("0"));
     EXPECT_EQ(preview->text(QAccessible::Description), QStringLiteral("not dealt yet"));
     QApplication::processEvents();  // the first watch shows the best score
     QAccessibleInterface* best = childNamed(window_, QStringLiteral("Best score"));
-    EXPECT_EQ(best->text(QAccessible::Value), QStringLiteral("60"));
-    EXPECT_EQ(best->valueInterface()->currentValue().toInt(), 60);
+    EXPECT_EQ(captionOf(best), QStringLiteral("60"));
+    // Nothing a tool could change: no value to set (a value would bring Increase and Decrease
+    // with it), no action, read-only.
+    for (QAccessibleInterface* counter : {moves, best, childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Winning moves"))}) {
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->valueInterface(), nullptr);
+        EXPECT_TRUE(counter->actionInterface() == nullptr || counter->actionInterface()->actionNames().isEmpty());
+        EXPECT_TRUE(counter->state().readOnly);
+    }
 
     dealRound();
     const char* colours[] = {"", "teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey", "black"};
@@ -156,8 +181,7 @@ TEST_F(AccessibilityTest, CountersAreValuesAndThePreviewNamesTheDealtTarget)
         if (TilePosition{slotLeft(s), slotTop(s)} == hole)
             slot = s;
     EXPECT_EQ(board->child(pressed - 1)->text(QAccessible::Name), AccessibleNames::tileName(pressed, slot));
-    EXPECT_EQ(moves->text(QAccessible::Value), QStringLiteral("1"));
-    EXPECT_EQ(moves->valueInterface()->currentValue().toInt(), 1);
+    EXPECT_EQ(captionOf(moves), QStringLiteral("1"));
 
     // Under the help a press moves nothing, as a click could not reach the tile.
     QAccessibleInterface* help = childNamed(window_, QStringLiteral("Help"));
