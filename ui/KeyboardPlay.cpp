@@ -100,8 +100,8 @@ bool KeyboardPlay::moveFocus(bool next)
 void KeyboardPlay::refresh()
 {
     auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
-    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isAncestorOf(focused) &&
-        !controls_.Panel12->isAncestorOf(focused))
+    // While an overlay is shown, where the player was when it opened is kept.
+    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isVisible() && !controls_.Panel12->isVisible())
         before_ = focused;
     if (mark_ == nullptr)
         return;

@@ -4,7 +4,7 @@
 // Ctrl+Q the exit button, Space and Enter the focused control. Tab walks the tiles and buttons in
 // reading order; the focus mark appears only once it has been used, so the mouse game's picture
 // never changes. When an overlay closes under the focus, the focus goes back to where the player
-// was before it. M and S are reported to the window, which owns the sound, and T to the window,
+// was when it opened. M and S are reported to the window, which owns the sound, and T to the window,
 // which tells a screen reader the target. The keys are listed in KeyTable.
 #pragma once
 #include <QObject>
@@ -51,5 +51,5 @@ private:
     const WindowControls controls_;
     const Board& board_;
     FocusMark* mark_ = nullptr;  // made at the first Tab
-    QPointer<Control> before_;   // the focus outside the overlays, as last seen
+    QPointer<Control> before_;   // the focus as last seen with no overlay shown
 };

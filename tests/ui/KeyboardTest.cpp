@@ -127,6 +127,13 @@ protected:
     }
 
     bool shown(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name))->isVisible(); }
+    QString focused() { return QApplication::focusWidget()->objectName(); }
+    void tabTo(const char* name)
+    {
+        for (int i = 0; i < 20 && focused() != QLatin1String(name); ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), QLatin1String(name));
+    }
 
     ScratchRunFolder folder_;
     std::unique_ptr<TForm1> form_;
@@ -168,6 +175,31 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
     EXPECT_FALSE(shown("Panel11"));
     EXPECT_FALSE(round().state().Playing);
     EXPECT_EQ(round().state().ShuffleTicks, 0);
+    // With no reader listening the window holds only its own controls.
+    EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("Announcer")), nullptr);
+}
+
+TEST_F(KeyboardTest, AnOverlayClosedUnderTheFocusGivesItBackToWhereThePlayerWas)
+{
+    const std::vector<Qt::Key> keys = dealWinnableRound();
+    ASSERT_FALSE(keys.empty());
+    tabTo("Image18");
+    key(Qt::Key_Tab);  // onto the board
+    const QString tile = focused();
+    ASSERT_TRUE(tile.startsWith(QStringLiteral("Panel")));
+    key(Qt::Key_F1);
+    tabTo("Image23");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focused(), tile);
+
+    for (Qt::Key k : keys)
+        key(k);
+    ASSERT_TRUE(shown("Panel11"));
+    tabTo("Image20");
+    key(Qt::Key_Space);  // closing the victory starts a new game; Space does not minimise it
+    EXPECT_FALSE(shown("Panel11"));
+    EXPECT_EQ(focused(), tile);
+    EXPECT_FALSE(form().isMinimized());
 }
 
 TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould)
