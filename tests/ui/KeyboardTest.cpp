@@ -5,20 +5,16 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <optional>
-#include <queue>
-#include <unordered_map>
 
+#include "BoardSolver.h"
 #include "Round.h"
 #include "ScratchRunFolder.h"
 #include "TForm1.h"
 
 namespace {
 
-// The board as the tile number standing in each slot 1..9 ([0] is slot 1).
-using Arrangement = std::array<int, 9>;
+using BoardSolver::Arrangement;
 
 Arrangement arrangementOf(const Board& board)
 {
@@ -40,46 +36,18 @@ Arrangement targetOf(const Round& round)
     return a;
 }
 
-std::uint32_t code(const Arrangement& a)
-{
-    std::uint32_t c = 0;
-    for (int tile : a)
-        c = c * 9 + std::uint32_t(tile - 1);
-    return c;
-}
-
-// The keys that carry `from` to `to`, fewest first, or none when `to` cannot be reached: each
-// arrow slides the tile on the far side of the hole into it, so the hole moves against the arrow.
+// The keys that carry `from` to `to`, fewest first, or none when `to` cannot be reached.
 std::optional<std::vector<Qt::Key>> solve(const Arrangement& from, const Arrangement& to)
 {
-    struct Step {
-        int dx, dy;
-        Qt::Key key;
-    };
-    const Step steps[] = {{0, 1, Qt::Key_Up}, {0, -1, Qt::Key_Down}, {1, 0, Qt::Key_Left}, {-1, 0, Qt::Key_Right}};
-    std::unordered_map<std::uint32_t, std::pair<Arrangement, Qt::Key>> cameFrom;
-    std::queue<Arrangement> open;
-    cameFrom[code(from)] = {from, Qt::Key_unknown};
-    open.push(from);
-    while (!open.empty() && !cameFrom.count(code(to))) {
-        const Arrangement a = open.front();
-        open.pop();
-        const int hole = int(std::find(a.begin(), a.end(), 9) - a.begin());
-        for (const Step& s : steps) {
-            const int x = hole % 3 + s.dx, y = hole / 3 + s.dy;
-            if (x < 0 || x > 2 || y < 0 || y > 2)
-                continue;
-            Arrangement b = a;
-            std::swap(b[std::size_t(hole)], b[std::size_t(x + 3 * y)]);
-            if (cameFrom.emplace(code(b), std::make_pair(a, s.key)).second)
-                open.push(b);
-        }
-    }
-    if (!cameFrom.count(code(to)))
+    const auto arrows = BoardSolver::solve(from, to);
+    if (!arrows)
         return std::nullopt;
     std::vector<Qt::Key> keys;
-    for (Arrangement a = to; a != from; a = cameFrom[code(a)].first)
-        keys.insert(keys.begin(), cameFrom[code(a)].second);
+    for (BoardSolver::Arrow arrow : *arrows)
+        keys.push_back(arrow == BoardSolver::Arrow::Up     ? Qt::Key_Up
+                       : arrow == BoardSolver::Arrow::Down ? Qt::Key_Down
+                       : arrow == BoardSolver::Arrow::Left ? Qt::Key_Left
+                                                           : Qt::Key_Right);
     return keys;
 }
 

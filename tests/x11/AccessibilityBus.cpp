@@ -1,0 +1,56 @@
+// A private accessibility desktop for one test.
+#include "AccessibilityBus.h"
+
+#include <stdexcept>
+
+#include "Poll.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Debian's launcher; it starts the accessibility bus and, through it, the registry.
+const char* const BusLauncher = "/usr/libexec/at-spi-bus-launcher";
+
+}  // namespace
+
+AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std::string>& environment)
+    : folder_(folder), environment_(environment)
+{
+    const fs::path socket = folder_ / "session-bus";
+    environment_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string());
+    sessionBus_ = std::make_unique<ChildProcess>(ChildProcess::Options{
+        {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket.string()},
+        folder_, environment_, folder_ / "session-bus.txt", {}});
+    if (!Poll::until([&] { return fs::exists(socket); }, 30s))
+        throw std::runtime_error("the session bus did not come up");
+    launcher_ = std::make_unique<ChildProcess>(ChildProcess::Options{
+        {BusLauncher, "--launch-immediately"}, folder_, environment_, folder_ / "bus-launcher.txt", {}});
+    const std::vector<std::string> bus = {"--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus"};
+    auto getAddress = bus;
+    getAddress.insert(getAddress.end(), {"--method", "org.a11y.Bus.GetAddress"});
+    if (!Poll::until([&] { return call(getAddress); }, 30s, 50ms))
+        throw std::runtime_error("the accessibility bus did not come up");
+    // What a screen reader does when it starts: toolkits turn their accessibility on.
+    auto enable = bus;
+    enable.insert(enable.end(), {"--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
+                                 "ScreenReaderEnabled", "<true>"});
+    if (!call(enable))
+        throw std::runtime_error("the screen-reader switch could not be set");
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    // The launcher takes its bus and registry with it; the session bus goes last.
+    launcher_->stop(SIGTERM);
+    sessionBus_->stop(SIGTERM);
+}
+
+bool AccessibilityBus::call(const std::vector<std::string>& gdbusArguments) const
+{
+    std::vector<std::string> argv = {"gdbus", "call"};
+    argv.insert(argv.end(), gdbusArguments.begin(), gdbusArguments.end());
+    ChildProcess gdbus(ChildProcess::Options{argv, folder_, environment_, folder_ / "gdbus.txt", {}});
+    return gdbus.waitExit(30s) == 0;
+}
