@@ -21,6 +21,8 @@ test_packages=(
   weston xwayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  # What a screen reader needs of a desktop, and a listener in its place (tests/x11/ScreenReaderTest).
+  dbus-daemon dbus-session-bus-common libglib2.0-bin at-spi2-core python3-pyatspi
 )
 bench_packages=(gnome-taquin linux-perf valgrind)
 package_packages=(dpkg-dev file lintian devscripts)
