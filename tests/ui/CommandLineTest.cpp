@@ -3,10 +3,13 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "KeyTable.h"
 
 namespace {
 
@@ -135,6 +138,34 @@ TEST(CommandLine, WithoutADisplayTheProgramSaysSoInOneLine)
         EXPECT_EQ(run.err, c.line);
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One table of keys: --help, the window's description and the manual page each list every key
+// with what it does, the page as the build wrote it.
+TEST(KeyTableTest, UsageDescriptionAndManualPageListEveryKey)
+{
+    const std::string usage = CommandLine::parse({"--help"}).text();
+    const std::string sentence = keySentence();
+    std::ifstream in(TAVLO_MANUAL_PAGE);
+    ASSERT_TRUE(in) << TAVLO_MANUAL_PAGE;
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_NE(page.find(".SH KEYS\n"), std::string::npos);
+    EXPECT_EQ(page.find("@KEYS@"), std::string::npos);
+    ASSERT_GE(keyTable().size(), 10u);
+    for (const KeyBinding& key : keyTable()) {
+        SCOPED_TRACE(key.keys);
+        const std::string line = std::string(key.keys);
+        EXPECT_NE(usage.find("  " + line + " "), std::string::npos);
+        EXPECT_NE(usage.find(std::string(key.does) + "\n"), std::string::npos);
+        EXPECT_NE(page.find(".B " + line + "\n" + key.does + "\n"), std::string::npos);
+        EXPECT_NE(sentence.find(key.does), std::string::npos);
+    }
+    EXPECT_NE(sentence.find("F2 or Ctrl+N new game;"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find(" T say the target pattern"), std::string::npos) << sentence;
 }
 
 }  // namespace
