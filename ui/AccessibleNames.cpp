@@ -16,8 +16,8 @@
 namespace {
 
 // By colour number 1..9; [0] unused.
-constexpr const char* ColourNames[] = {"", "teal", "red", "green", "yellow", "purple",
-                                       "aqua", "peach", "grey", "black"};
+constexpr const char* ColourNames[] = {"",       "teal", "red",   "green", "yellow",
+                                       "purple", "aqua", "peach", "grey",  "black"};
 
 const char* const NotDealt = "not dealt yet";
 const char* const Instructions =
@@ -183,6 +183,5 @@ void AccessibleNames::announceTarget()
 void AccessibleNames::announceSound(const SoundSettings& heard)
 {
     announce(QStringLiteral("Tune %1, effects %2.")
-                             .arg(QLatin1String(heard.music ? "on" : "off"),
-                                  QLatin1String(heard.effects ? "on" : "off")));
+                 .arg(QLatin1String(heard.music ? "on" : "off"), QLatin1String(heard.effects ? "on" : "off")));
 }

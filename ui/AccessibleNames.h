@@ -46,8 +46,8 @@ private:
     QWidget& form_;
     const WindowControls controls_;
     const Round& round_;
-    Announcer* announcer_ = nullptr;   // a child of the window, made when first needed
-    std::array<int, 9> namedSlots_{};  // the slot each tile's name says; 0 before the first
+    Announcer* announcer_ = nullptr;                       // a child of the window, made when first needed
+    std::array<int, 9> namedSlots_{};                      // the slot each tile's name says; 0 before the first
     std::optional<std::array<Colour, 9>> describedFills_;  // none until first described
     int seenMoves_ = 0;
     bool victorySeen_ = false;

@@ -17,7 +17,7 @@ std::string usage()
            "  --version   show the version and exit\n"
            "\n"
            "Keys:\n" +
-        keyUsage();
+           keyUsage();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string keyUsage()
     std::string text;
     for (const KeyBinding& key : Keys)
         text += "  " + std::string(key.keys) + std::string(width + 2 - std::string_view(key.keys).size(), ' ') +
-            key.does + "\n";
+                key.does + "\n";
     return text;
 }
 

@@ -101,7 +101,8 @@ void KeyboardPlay::refresh()
 {
     auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
     // While an overlay is shown, where the player was when it opened is kept.
-    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isVisible() && !controls_.Panel12->isVisible())
+    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isVisible() &&
+        !controls_.Panel12->isVisible())
         before_ = focused;
     if (mark_ == nullptr)
         return;

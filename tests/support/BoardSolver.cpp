@@ -29,10 +29,18 @@ Arrangement after(const Arrangement& board, Arrow arrow)
     // Where the moving tile stands, from the hole.
     int dx = 0, dy = 0;
     switch (arrow) {
-    case Arrow::Up: dy = 1; break;
-    case Arrow::Down: dy = -1; break;
-    case Arrow::Left: dx = 1; break;
-    case Arrow::Right: dx = -1; break;
+    case Arrow::Up:
+        dy = 1;
+        break;
+    case Arrow::Down:
+        dy = -1;
+        break;
+    case Arrow::Left:
+        dx = 1;
+        break;
+    case Arrow::Right:
+        dx = -1;
+        break;
     }
     const int x = hole % 3 + dx, y = hole / 3 + dy;
     if (x < 0 || x > 2 || y < 0 || y > 2)

@@ -22,7 +22,10 @@ AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std
     environment_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string());
     sessionBus_ = std::make_unique<ChildProcess>(ChildProcess::Options{
         {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket.string()},
-        folder_, environment_, folder_ / "session-bus.txt", {}});
+        folder_,
+        environment_,
+        folder_ / "session-bus.txt",
+        {}});
     if (!Poll::until([&] { return fs::exists(socket); }, 30s))
         throw std::runtime_error("the session bus did not come up");
     launcher_ = std::make_unique<ChildProcess>(ChildProcess::Options{

@@ -72,7 +72,8 @@ std::optional<Arrangement> boardOf(const std::string& names)
         const bool hole = name.rfind("hole, ", 0) == 0;
         const int tile = hole ? 9 : colourNumber(name.substr(0, name.find(" tile, ")));
         for (int slot = 1; slot <= 9; ++slot)
-            if (name.size() >= place(slot).size() && name.compare(name.size() - place(slot).size(), std::string::npos, place(slot)) == 0)
+            if (name.size() >= place(slot).size() &&
+                name.compare(name.size() - place(slot).size(), std::string::npos, place(slot)) == 0)
                 board[std::size_t(slot - 1)] = tile;
     }
     if (std::count(board.begin(), board.end(), 0) != 0)
@@ -83,10 +84,14 @@ std::optional<Arrangement> boardOf(const std::string& names)
 const char* keyName(Arrow arrow)
 {
     switch (arrow) {
-    case Arrow::Up: return "Up";
-    case Arrow::Down: return "Down";
-    case Arrow::Left: return "Left";
-    case Arrow::Right: return "Right";
+    case Arrow::Up:
+        return "Up";
+    case Arrow::Down:
+        return "Down";
+    case Arrow::Left:
+        return "Left";
+    case Arrow::Right:
+        return "Right";
     }
     return "";
 }
@@ -161,7 +166,8 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
         if (deal > 0) {
             ASSERT_TRUE(xdo().key("F2"));
         }
-        const auto dealt = await("notification", next, [](const std::string& s) { return s.rfind("Target: ", 0) == 0; });
+        const auto dealt =
+            await("notification", next, [](const std::string& s) { return s.rfind("Target: ", 0) == 0; });
         ASSERT_FALSE(dealt.empty()) << heard() << report();
         targetMessage = dealt[1];
         const auto tiles = await("board", next);
@@ -188,9 +194,11 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
     ASSERT_TRUE(xdo().key("t"));
     EXPECT_FALSE(await("notification", next, is(targetMessage)).empty()) << heard();
     ASSERT_TRUE(xdo().key("F1"));
-    EXPECT_FALSE(await("notification", next, [](const std::string& s) {
-                     return s.rfind("How to play. Click a tile next to the empty space", 0) == 0;
-                 }).empty()) << heard();
+    EXPECT_FALSE(
+        await("notification", next,
+              [](const std::string& s) { return s.rfind("How to play. Click a tile next to the empty space", 0) == 0; })
+            .empty())
+        << heard();
     ASSERT_TRUE(xdo().key("Escape"));
 
     // Each slide: the tile that moved, where it stands, and the count. A key is sent only once the
@@ -203,12 +211,13 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
         ASSERT_TRUE(xdo().key(keyName((*arrows)[i])));
         if (i + 1 == arrows->size())
             break;
-        const std::string message = std::string(Colours[mover]) + " tile, " + place(hole) + ". Moves: " + std::to_string(i + 1);
+        const std::string message =
+            std::string(Colours[mover]) + " tile, " + place(hole) + ". Moves: " + std::to_string(i + 1);
         ASSERT_FALSE(await("notification", next, is(message)).empty()) << "slide " << i + 1 << "\n" << heard();
     }
     const int moves = int(arrows->size());
-    const std::string victory = "Victory in " + std::to_string(moves) + " moves. Best score: " +
-        std::to_string(std::min(moves, BestOfTheDataFile)) + ".";
+    const std::string victory = "Victory in " + std::to_string(moves) +
+                                " moves. Best score: " + std::to_string(std::min(moves, BestOfTheDataFile)) + ".";
     EXPECT_FALSE(await("notification", next, is(victory)).empty()) << heard();
 
     // Tab: the reader hears the control that takes the focus, by a name of its own.
