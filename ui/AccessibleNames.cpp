@@ -87,6 +87,10 @@ AccessibleNames::AccessibleNames(QWidget& form, const WindowControls& controls, 
         name(controls_.*c.label, QAccessible::StaticText, c.name, c.description);
     for (Control* tile : controls_.tiles)
         tile->setAccessibleRole(QAccessible::Button);
+    // Every press of the help button reads the help, also when it is shown already. The window's
+    // own handler was connected first, so the help is shown by now.
+    QObject::connect(controls_.Image16, &Control::clicked, &form_,
+                     [this] { announce(QStringLiteral("How to play. ") + QLatin1String(Instructions)); });
     refresh();
 }
 
@@ -161,9 +165,6 @@ void AccessibleNames::refresh()
     if (round_.victoryShown() && !victorySeen_)
         announce(victoryMessage(moves, round_.state().BestScore));
     victorySeen_ = round_.victoryShown();
-    if (round_.helpShown() && !helpSeen_)
-        announce(QStringLiteral("How to play. ") + QLatin1String(Instructions));
-    helpSeen_ = round_.helpShown();
 }
 
 void AccessibleNames::announce(const QString& message)

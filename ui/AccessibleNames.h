@@ -23,7 +23,7 @@ public:
     AccessibleNames(QWidget& form, const WindowControls& controls, const Round& round);
 
     // After every handler: the tiles' names follow their slots, the preview's text follows the
-    // deal, and a slide, a completed deal, the victory and the help are announced.
+    // deal, and a slide, a completed deal and the victory are announced.
     void refresh();
     // The T key: the target, or that it is not dealt yet.
     void announceTarget();
@@ -51,5 +51,4 @@ private:
     std::optional<std::array<Colour, 9>> describedFills_;  // none until first described
     int seenMoves_ = 0;
     bool victorySeen_ = false;
-    bool helpSeen_ = false;
 };

@@ -190,15 +190,17 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
         EXPECT_EQ(fields[4], "no value") << name;
     }
 
-    // T says the target again; F1 reads the help.
+    // T says the target again.
     ASSERT_TRUE(xdo().key("t"));
     EXPECT_FALSE(await("notification", next, is(targetMessage)).empty()) << heard();
-    ASSERT_TRUE(xdo().key("F1"));
-    EXPECT_FALSE(
-        await("notification", next,
-              [](const std::string& s) { return s.rfind("How to play. Click a tile next to the empty space", 0) == 0; })
-            .empty())
-        << heard();
+    // F1 reads the help, also when it is shown already.
+    const auto isHelp = [](const std::string& s) {
+        return s.rfind("How to play. Click a tile next to the empty space", 0) == 0;
+    };
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(xdo().key("F1"));
+        EXPECT_FALSE(await("notification", next, isHelp).empty()) << "F1 press " << press << "\n" << heard();
+    }
     ASSERT_TRUE(xdo().key("Escape"));
 
     // Each slide: the tile that moved, where it stands, and the count. A key is sent only once the
