@@ -19,7 +19,14 @@ AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std
     : folder_(folder), environment_(environment)
 {
     const fs::path socket = folder_ / "session-bus";
-    environment_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string());
+    // A home of its own, so nothing the buses, the listener or the game keep leaves the folder.
+    const fs::path home = folder_ / "home";
+    fs::create_directories(home);
+    set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket.string());
+    set("HOME", home.string());
+    set("XDG_CONFIG_HOME", (home / ".config").string());
+    set("XDG_CACHE_HOME", (home / ".cache").string());
+    set("XDG_DATA_HOME", (home / ".local/share").string());
     sessionBus_ = std::make_unique<ChildProcess>(ChildProcess::Options{
         {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket.string()},
         folder_,
@@ -48,6 +55,12 @@ AccessibilityBus::~AccessibilityBus()
     // The launcher takes its bus and registry with it; the session bus goes last.
     launcher_->stop(SIGTERM);
     sessionBus_->stop(SIGTERM);
+}
+
+void AccessibilityBus::set(const std::string& name, const std::string& value)
+{
+    std::erase_if(environment_, [&](const std::string& entry) { return entry.rfind(name + "=", 0) == 0; });
+    environment_.push_back(name + "=" + value);
 }
 
 bool AccessibilityBus::call(const std::vector<std::string>& gdbusArguments) const

@@ -22,6 +22,7 @@ public:
     const std::vector<std::string>& environment() const { return environment_; }
 
 private:
+    void set(const std::string& name, const std::string& value);
     bool call(const std::vector<std::string>& gdbusArguments) const;
 
     std::filesystem::path folder_;
