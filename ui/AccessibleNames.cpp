@@ -67,9 +67,9 @@ int colourOf(Colour fill)
     return 0;
 }
 
-void name(QWidget* control, QAccessible::Role role, const char* name, const char* description)
+void name(Control* control, QAccessible::Role role, const char* name, const char* description)
 {
-    static_cast<Control*>(control)->setAccessibleRole(role);
+    control->setAccessibleRole(role);
     control->setAccessibleName(QLatin1String(name));
     control->setAccessibleDescription(QLatin1String(description));
 }
