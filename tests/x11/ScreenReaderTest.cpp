@@ -117,7 +117,10 @@ protected:
     std::vector<std::vector<std::string>> lines()
     {
         std::vector<std::vector<std::string>> parsed;
-        std::istringstream in(heard());
+        // Only whole lines: the listener may be writing the next one.
+        std::string text = heard();
+        text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
             parsed.push_back(split(line, "\t"));
         return parsed;
@@ -180,11 +183,11 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
     ASSERT_TRUE(arrows) << "no reachable target in 20 deals";
     ASSERT_FALSE(arrows->empty());
 
-    // The counters are read-only texts: no value to set, nothing to press.
+    // The counters are read-only texts: no value to set, nothing to press. The listener tells
+    // them once, after the first notification, maybe still now.
     for (const char* name : {"Moves", "Best score", "Winning moves"}) {
-        const auto counter = seen("counter", 0, is(name));
-        ASSERT_TRUE(counter) << heard();
-        const auto fields = lines()[*counter];
+        std::size_t from = 0;
+        const auto fields = await("counter", from, is(name));
         ASSERT_EQ(fields.size(), 5u) << heard();
         EXPECT_EQ(fields[3], "") << name;
         EXPECT_EQ(fields[4], "no value") << name;
