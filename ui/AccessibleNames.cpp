@@ -162,8 +162,12 @@ void AccessibleNames::refresh()
     }
     // The counters' texts are read when asked for (AccessibleControl).
 
-    if (round_.victoryShown() && !victorySeen_)
-        announce(victoryMessage(moves, round_.state().BestScore));
+    // The overlay says it too, for a reader that reaches it by Tab.
+    if (round_.victoryShown() && !victorySeen_) {
+        const QString message = victoryMessage(moves, round_.state().BestScore);
+        controls_.Panel11->setAccessibleDescription(message);
+        announce(message);
+    }
     victorySeen_ = round_.victoryShown();
 }
 

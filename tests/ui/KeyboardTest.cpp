@@ -127,6 +127,9 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
     EXPECT_EQ(arrangementOf(round().board()), targetOf(round()));
     EXPECT_TRUE(shown("Panel11"));
     EXPECT_EQ(round().winningMovesText(), std::to_string(keys.size()));
+    EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("Panel11"))->accessibleDescription().toStdString(),
+              "Victory in " + std::to_string(keys.size()) + " moves. Best score: " +
+                  std::to_string(round().state().BestScore) + ".");
 
     // Under the victory the arrows move nothing. With the help over it, Escape closes the help
     // first; then it is the victory's close button: a new game.
