@@ -11,8 +11,8 @@ constexpr int ShuffleLength = 150;  // shuffle ticks in one round
 constexpr int DealColours = 9;      // a deal draw d stands for colour d + 1
 }  // namespace
 
-Round::Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, std::string scoreFilePath)
-    : clips_(clips), timers_(timers), clock_(clock), scoreFilePath_(std::move(scoreFilePath))
+Round::Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, const ScoreStorage& score)
+    : clips_(clips), timers_(timers), clock_(clock), score_(score)
 {
 }
 
@@ -40,7 +40,7 @@ void Round::newGame()
 
 void Round::readBestScore()
 {
-    ScoreFile::Contents contents = ScoreFile(scoreFilePath_).read();
+    ScoreStorage::Contents contents = score_.read();
     scoreLines_ = std::move(contents.lines);
     if (!contents.whole)
         throw std::runtime_error("Unable to insert a line");
@@ -174,7 +174,7 @@ void Round::finishVictory()
             scoreLines_[0] = best;
         // A failed save leaves the watch on: its next tick finds the victory again, with the
         // count now equal to the best, and finishes it without saving.
-        ScoreFile::Saved saved = ScoreFile(scoreFilePath_).saveBest(scoreLines_);
+        ScoreStorage::Saved saved = score_.saveBest(scoreLines_);
         scoreLines_ = std::move(saved.lines);
         if (!saved.written) {
             // Another copy of the game, or a hand, put an equal or better record there meanwhile.

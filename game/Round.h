@@ -1,6 +1,7 @@
 // One round of Tavlo and everything the window shows of it. The window forwards every click and
 // timer tick to the handlers here, then draws what the accessors say. Failures (the score file)
-// leave a handler as exceptions derived from std::exception, carrying the exact message.
+// leave a handler as exceptions derived from std::exception, carrying the exact message. The best
+// score is kept in the storage it is handed, as its clock, clips and timers are.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,13 +11,13 @@
 #include "Clock.h"
 #include "GameState.h"
 #include "RandomSource.h"
+#include "ScoreStorage.h"
 #include "TileColour.h"
 #include "TimerSwitch.h"
 
 class Round {
 public:
-    // `scoreFilePath` names the score file in every message as it is given here.
-    Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, std::string scoreFilePath);
+    Round(ClipPlayer& clips, TimerSwitch& timers, const Clock& clock, const ScoreStorage& score);
 
     // Handlers of the window's events.
     void newGame();
@@ -47,7 +48,7 @@ private:
     ClipPlayer& clips_;
     TimerSwitch& timers_;
     const Clock& clock_;
-    std::string scoreFilePath_;
+    const ScoreStorage& score_;
     RandomSource random_;
     GameState state_;
     Board board_;

@@ -1,9 +1,10 @@
-// Reading, converting and atomically rewriting the score file under the folder's lock.
+// Reading, converting and atomically rewriting the score file under a lock the copies share.
 #include "ScoreFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <utility>
 #include <fcntl.h>
 #include <optional>
 #include <stdexcept>
@@ -39,9 +40,15 @@ namespace {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~FileDescriptor()
     {
         if (fd_ >= 0)
@@ -95,20 +102,54 @@ std::string followLinks(std::string path)
     return path;
 }
 
-// A lock on the folder that holds the file, for as long as it lives. A folder that cannot be
-// opened for reading is not locked; the file's own open then reports what is wrong.
-class FolderLock {
+void lockWaiting(int fd, int operation)
+{
+    while (::flock(fd, operation) != 0 && errno == EINTR) {
+    }
+}
+
+// The score file itself, opened only to be locked: for reading, or for writing where it may only
+// be written. Anything but a plain file counts as no file.
+FileDescriptor openToLock(const std::string& file)
+{
+    for (int access : {O_RDONLY, O_WRONLY}) {
+        FileDescriptor fd(::open(file.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        struct stat info {};
+        if (fd.get() >= 0)
+            return ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) ? std::move(fd) : FileDescriptor();
+        if (errno != EACCES)
+            break;
+    }
+    return FileDescriptor();
+}
+
+// The lock that serialises the copies of the game, held for as long as it lives: on the score
+// file itself, which every copy that may save can open whatever the folder lets it do (a folder
+// of mode 0333 cannot be opened at all), and on the folder only while there is no file. A save
+// replaces the file, so a lock won on a file that meanwhile gave its name to another is given up
+// and taken again on the file that now has the name.
+class SaveLock {
 public:
-    FolderLock(const std::string& file, int operation)
-        : folder_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    SaveLock(const std::string& file, int operation)
     {
-        if (folder_.get() >= 0)
-            while (::flock(folder_.get(), operation) != 0 && errno == EINTR) {
-            }
+        for (;;) {
+            lock_ = openToLock(file);
+            if (lock_.get() < 0)
+                break;
+            lockWaiting(lock_.get(), operation);
+            struct stat held {}, named {};
+            if (::fstat(lock_.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return;
+        }
+        // No file yet: copies creating it serialise on the folder, where it can be opened.
+        lock_ = FileDescriptor(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (lock_.get() >= 0)
+            lockWaiting(lock_.get(), operation);
     }
 
 private:
-    FileDescriptor folder_;  // closing it releases the lock
+    FileDescriptor lock_;  // closing it releases the lock
 };
 
 bool writeWhole(int fd, std::string_view text)
@@ -124,14 +165,49 @@ bool writeWhole(int fd, std::string_view text)
     return true;
 }
 
+bool setSize(int fd, off_t size)
+{
+    while (::ftruncate(fd, size) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// Rewrites the file where it stands, so that a kill at any moment leaves the former text or the
+// new one, never an emptied file. The file is never truncated first:
+// - A text longer than the file gets its room first (posix_fallocate), so a full disk fails before
+//   a byte is changed; the room is zeros, and a NUL ends the text, so the file still reads as before.
+// - A text shorter than the file is written with a NUL after it: between the write and the
+//   truncation to the new length the file reads as the new text already.
+// - The text goes in one write from the start. A kill stops a write to a plain file only between
+//   the page-sized pieces it copies, so a text within one page (every score file the game writes,
+//   a number and a few lines) lands whole or not at all. A longer, hand-made file killed in the
+//   middle of the write keeps the new line 1 with the former bytes after the new ones.
+void ScoreFile::rewriteInPlace(const std::string& file, std::string text) const
+{
+    FileDescriptor target(::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info {};
+    if (target.get() < 0 || ::fstat(target.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        cannotCreate(path_);
+    const auto length = static_cast<off_t>(text.size());
+    if (length > info.st_size && ::posix_fallocate(target.get(), 0, length) != 0)
+        streamWriteError();
+    if (length < info.st_size)
+        text.push_back('\0');
+    if (!writeWhole(target.get(), text) || !setSize(target.get(), length) || ::fsync(target.get()) != 0 ||
+        !target.close())
+        streamWriteError();
+}
 
 ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
 
 ScoreFile::Contents ScoreFile::read() const
 {
     const std::string file = followLinks(path_);
-    const FolderLock lock(file, LOCK_SH);
+    const SaveLock lock(file, LOCK_SH);
     return readUnlocked(file);
 }
 
@@ -173,7 +249,7 @@ ScoreFile::Saved ScoreFile::saveBest(const std::vector<std::string>& lines) cons
 {
     const std::string file = followLinks(path_);
     // Held from the read to the write, so no other copy's better score comes in between.
-    const FolderLock lock(file, LOCK_EX);
+    const SaveLock lock(file, LOCK_EX);
     std::optional<Contents> now;
     std::optional<std::int32_t> record;
     try {
@@ -225,11 +301,7 @@ void ScoreFile::writeUnlocked(const std::string& file, const std::vector<std::st
         // the file is rewritten in place.
         if (!exists || (errno != EACCES && errno != EPERM))
             cannotCreate(path_);
-        FileDescriptor target(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (target.get() < 0)
-            cannotCreate(path_);
-        if (!writeWhole(target.get(), text) || ::fsync(target.get()) != 0 || !target.close())
-            streamWriteError();
+        rewriteInPlace(file, text);
         return;
     }
     bool complete = false;

@@ -1,10 +1,10 @@
-// The score file: a text file of lines whose first line is the best score. Every failure is a
-// std::runtime_error carrying the exact message, with the path as the caller named it.
+// The score file: a text file of lines whose first line is the best score. Every failure of the
+// file is a std::runtime_error carrying the exact message, with the path as the caller named it.
 //
 // Copies of the game may share the file. Every read holds a shared lock, and every save an
-// exclusive one, on the folder that holds the file (a file's replacement cannot swap a folder
-// away), from before it reads until it has written. A symbolic link is followed: the file it
-// names is read and replaced, and the link stays.
+// exclusive one, from before it reads until it has written: on the file itself, which every copy
+// that may save can open whatever its folder allows, and on the folder while there is no file. A
+// symbolic link is followed: the file it names is read and replaced, and the link stays.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
-class ScoreFile {
+#include "ScoreStorage.h"
+
+class ScoreFile : public ScoreStorage {
 public:
     // Far above any real score file: a larger file is not read at all.
     static constexpr std::size_t SizeLimit = 1 << 20;
@@ -22,29 +24,23 @@ public:
     explicit ScoreFile(std::string path);
 
     // The file's lines, and whether they are all of them: a file beyond SizeLimit gives the
-    // lines within the limit's first bytes that end there.
-    struct Contents {
-        std::vector<std::string> lines;
-        bool whole = true;
-    };
-    // "Cannot open file %s" when the file is missing, a folder, or unreadable.
-    Contents read() const;
+    // lines within the limit's first bytes that end there. "Cannot open file %s" when the file is
+    // missing, a folder, or unreadable.
+    Contents read() const override;
 
-    // A new best score: `lines` with line 1 the new best. Saves only when the file's valid line
-    // 1 of this moment is a worse score, then with the file's own later lines; saves `lines`
-    // as they are when the file is missing, empty, beyond the limit or has no valid line 1; and
-    // leaves the file untouched when it holds an equal or better score.
+    // A new best score: `lines` with line 1 the new best (no line at all is the caller's fault,
+    // std::out_of_range). Saves only when the file's valid line 1 of this moment is a worse score,
+    // then with the file's own later lines; saves `lines` as they are when the file is missing,
+    // empty, beyond the limit or has no valid line 1; and leaves the file untouched when it holds
+    // an equal or better score.
     // A save replaces the whole file, each line followed by CR LF. The text goes to a temporary
     // file beside it, which is renamed over the file only once it is complete and on disk, so a
     // failure leaves the former content as it was; where the folder takes no new file but the
-    // file itself is writable, the file is rewritten in place. "Cannot create file %s" when the
+    // file itself is writable, the file is rewritten in place, in an order that leaves it holding
+    // the former text or the new one whenever a kill comes. "Cannot create file %s" when the
     // folder is missing or the file cannot be written; "Stream write error" when the text cannot
     // be written whole.
-    struct Saved {
-        std::vector<std::string> lines;  // what the file holds afterwards
-        bool written = false;            // false: the file's own record stands
-    };
-    Saved saveBest(const std::vector<std::string>& lines) const;
+    Saved saveBest(const std::vector<std::string>& lines) const override;
 
     // Splits bytes into lines: a line ends at CR, LF or CR LF (LF CR is two breaks), a NUL ends
     // the text, and a break at the very end adds no empty line.
@@ -62,6 +58,7 @@ public:
 private:
     Contents readUnlocked(const std::string& file) const;
     void writeUnlocked(const std::string& file, const std::vector<std::string>& lines) const;
+    void rewriteInPlace(const std::string& file, std::string text) const;
 
     std::string path_;
 };

@@ -20,10 +20,8 @@ std::string applyLimits(const ChildLimits& limits)
         if (setrlimit(RLIMIT_FSIZE, &size) != 0)
             return "child failed: setrlimit";
     }
-    if (limits.ordinaryUser && geteuid() == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
-            return "child failed: cannot drop to an ordinary user";
-    }
+    if (limits.ordinaryUser && !becomeOrdinaryUser())
+        return "child failed: cannot drop to an ordinary user";
     return {};
 }
 
@@ -39,6 +37,11 @@ void writeAll(int fd, const std::string& text)
 }
 
 }  // namespace
+
+bool becomeOrdinaryUser()
+{
+    return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
+}
 
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& body)
 {

@@ -25,6 +25,9 @@ inline ChildLimits withFileSizeLimit(unsigned long bytes)
     return limits;
 }
 
+// In a forked child: drops to the user nobody when running as root. False when that fails.
+bool becomeOrdinaryUser();
+
 // The body's result, or the message of the exception it threw, or "child failed: ..." when
 // the child could not run the body.
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& body);

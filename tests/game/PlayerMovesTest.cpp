@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "RoundRig.h"
-#include "ScratchFolder.h"
+#include "StoredLines.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ bool besideHole(const Arrangement& a, int tile)
 
 TEST(PlayerMoves, ATileBesideTheHoleSlidesIntoItAndBackOneMoveAndOneClick2Each)
 {
-    ScratchFolder folder;
-    folder.writeScore("500\r\n");
+    const StoredLines score({"500"});
     for (std::uint32_t seed : {7u, 3600000u, 86399999u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        RoundRig rig(folder.scorePath());
+        RoundRig rig(score);
         rig.newGameAt(seed);
         rig.runUntilPlaying();
         int moves = 0;
@@ -69,9 +68,8 @@ TEST(PlayerMoves, ATileBesideTheHoleSlidesIntoItAndBackOneMoveAndOneClick2Each)
 
 TEST(PlayerMoves, ClicksDoNothingWhileTheBoardIsShuffledOrTheTargetDealt)
 {
-    ScratchFolder folder;
-    folder.writeScore("500\r\n");
-    RoundRig rig(folder.scorePath());
+    const StoredLines score({"500"});
+    RoundRig rig(score);
     rig.newGameAt(123456);
     for (int until : {1000, 3050, 3150}) {
         rig.timers.advanceBy(until - rig.timers.now());

@@ -3,7 +3,17 @@
 
 #include <stdexcept>
 
-RoundRig::RoundRig(const std::string& scoreFilePath) : round(clips, timers, clock, scoreFilePath)
+RoundRig::RoundRig(const std::string& scoreFilePath) : file_(scoreFilePath), round(clips, timers, clock, *file_)
+{
+    connectTimers();
+}
+
+RoundRig::RoundRig(const ScoreStorage& score) : round(clips, timers, clock, score)
+{
+    connectTimers();
+}
+
+void RoundRig::connectTimers()
 {
     timers.connect(TimerId::Shuffle, [this] { round.shuffleTick(); });
     timers.connect(TimerId::Deal, [this] { round.dealTick(); });

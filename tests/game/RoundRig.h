@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "FakeClock.h"
 #include "RecordingClipPlayer.h"
 #include "Round.h"
+#include "ScoreFile.h"
 #include "SimulatedTimers.h"
 
 class RoundRig {
 public:
     // The round reads and saves the score file at `scoreFilePath`.
     explicit RoundRig(const std::string& scoreFilePath);
+    // The round keeps its best score in `score`.
+    explicit RoundRig(const ScoreStorage& score);
     RoundRig(const RoundRig&) = delete;
     RoundRig& operator=(const RoundRig&) = delete;
 
@@ -53,6 +57,12 @@ public:
     // reached from the board.
     int solveWithoutTheLastWatchTick();
 
+private:
+    void connectTimers();
+
+    std::optional<ScoreFile> file_;
+
+public:
     FakeClock clock;
     RecordingClipPlayer clips;
     SimulatedTimers timers;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -265,53 +266,142 @@ bool ended(pid_t pid, int& code)
 
 }  // namespace
 
-// Two copies of the game saving their records at once, over and over, each a little better than
-// its last: the file only ever gets better, every read finds a whole file, and the best of all
-// is what stays.
+// Two copies of the game, run by an ordinary player, saving their records at once, over and over,
+// each a little better than its last: the file only ever gets better, every read finds a whole
+// file, and the best of all is what stays. Also in a folder that can be written but not listed,
+// which cannot be opened to be locked.
 TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFile)
 {
-    ScratchFolder folder;
-    folder.writeScore("100000\r\nstart\r\n");
-    constexpr int Saves = 150;
-    const auto saver = [&folder](int first, const std::string& name) {
-        return [&folder, first, name] {
-            try {
-                const ScoreFile file(folder.scorePath());
-                for (int i = 0; i < Saves; ++i)
-                    file.saveBest({std::to_string(first - 2 * i), name});
-                return 0;
-            } catch (const std::exception&) {
-                return 1;
-            }
+    for (const fs::perms folderMode : {fs::perms::all, fs::perms::owner_write | fs::perms::owner_exec |
+                                                           fs::perms::group_write | fs::perms::group_exec |
+                                                           fs::perms::others_write | fs::perms::others_exec}) {
+        SCOPED_TRACE(folderMode == fs::perms::all ? "folder 0777" : "folder 0333");
+        ScratchFolder folder;
+        folder.writeScore("100000\r\nstart\r\n");
+        fs::permissions(folder.scorePath(), fs::perms::all);
+        fs::permissions(folder.dataFolder(), folderMode);
+        constexpr int Saves = 150;
+        const auto saver = [&folder](int first, const std::string& name) {
+            return [&folder, first, name] {
+                if (!becomeOrdinaryUser())
+                    return 2;
+                try {
+                    const ScoreFile file(folder.scorePath());
+                    for (int i = 0; i < Saves; ++i)
+                        file.saveBest({std::to_string(first - 2 * i), name});
+                    return 0;
+                } catch (const std::exception&) {
+                    return 1;
+                }
+            };
         };
-    };
-    const pid_t a = startProcess(saver(99999, "copy A"));
-    const pid_t b = startProcess(saver(99998, "copy B"));
-    ASSERT_GT(a, 0);
-    ASSERT_GT(b, 0);
+        const pid_t a = startProcess(saver(99999, "copy A"));
+        const pid_t b = startProcess(saver(99998, "copy B"));
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
 
-    const ScoreFile file(folder.scorePath());
-    std::int32_t last = 100000;
-    int reads = 0;
-    int codeA = -2, codeB = -2;
-    bool endedA = false, endedB = false;
-    while (!endedA || !endedB) {
-        endedA = endedA || ended(a, codeA);
-        endedB = endedB || ended(b, codeB);
-        const std::vector<std::string> lines = file.read().lines;
-        ASSERT_EQ(lines.size(), 2u) << "read " << reads;
-        const std::int32_t record = ScoreFile::toInteger(lines[0]);
-        ASSERT_LE(record, last) << "the record got worse at read " << reads;
-        ASSERT_TRUE(lines[1] == "start" || lines[1] == "copy A" || lines[1] == "copy B") << lines[1];
-        last = record;
-        ++reads;
+        const ScoreFile file(folder.scorePath());
+        std::int32_t last = 100000;
+        int reads = 0;
+        int codeA = -2, codeB = -2;
+        bool endedA = false, endedB = false;
+        while (!endedA || !endedB) {
+            endedA = endedA || ended(a, codeA);
+            endedB = endedB || ended(b, codeB);
+            const std::vector<std::string> lines = file.read().lines;
+            ASSERT_EQ(lines.size(), 2u) << "read " << reads;
+            const std::int32_t record = ScoreFile::toInteger(lines[0]);
+            ASSERT_LE(record, last) << "the record got worse at read " << reads;
+            ASSERT_TRUE(lines[1] == "start" || lines[1] == "copy A" || lines[1] == "copy B") << lines[1];
+            last = record;
+            ++reads;
+        }
+        EXPECT_EQ(codeA, 0);
+        EXPECT_EQ(codeB, 0);
+        EXPECT_GT(reads, 2) << "the reads ran while the copies saved";
+        EXPECT_EQ(folder.readScore(), std::to_string(99998 - 2 * (Saves - 1)) + "\r\nstart\r\n")
+            << "the best of all, with the file's own later line";
+        EXPECT_EQ(folder.dataEntries(), 1);
     }
-    EXPECT_EQ(codeA, 0);
-    EXPECT_EQ(codeB, 0);
-    EXPECT_GT(reads, 2) << "the reads ran while the copies saved";
-    EXPECT_EQ(folder.readScore(), std::to_string(99998 - 2 * (Saves - 1)) + "\r\nstart\r\n")
-        << "the best of all, with the file's own later line";
-    EXPECT_EQ(folder.dataEntries(), 1);
+}
+
+namespace {
+
+// Runs a save by an ordinary player in a child that is stopped at each entry to and exit from a
+// system call, and killed at stop number `killAt`. Whether the save ran to its end before that.
+bool saveKilledAtStop(const ScratchFolder& folder, const std::vector<std::string>& lines, int killAt)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!becomeOrdinaryUser() || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(2);
+        raise(SIGSTOP);
+        try {
+            ScoreFile(folder.scorePath()).saveBest(lines);
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int stops = 0;
+    int signal = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save itself failed";
+            return true;
+        }
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        if (signal == 0 && ++stops == killAt) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+// A folder that takes no new file has the file rewritten in place. Killed after any of the save's
+// system calls, the file holds its former lines or the new ones, never an empty or a mixed file.
+TEST(ScoreFile, AnInPlaceSaveKilledAtAnyPointLeavesTheFormerFileOrTheNewOne)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::string> saved;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"shorter", "100\r\nshared line\r\n", {"7", "mine"}, {"7", "shared line"}},
+        {"as long", "25\r\nshared\r\n", {"19", "mine"}, {"19", "shared"}},
+        {"longer", "abc\n", {"7", "mine"}, {"7", "mine"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = ScoreFile::splitLines(c.before);
+        int killAt = 1;
+        for (bool finished = false; !finished; ++killAt) {
+            ScratchFolder folder;
+            folder.writeScore(c.before);
+            fs::permissions(folder.scorePath(), fs::perms::all);
+            fs::permissions(folder.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                     fs::perms::others_read | fs::perms::others_exec);
+            finished = saveKilledAtStop(folder, c.saved, killAt);
+            const std::vector<std::string> lines = ScoreFile(folder.scorePath()).read().lines;
+            if (finished)
+                EXPECT_EQ(lines, c.after) << "the save ran to its end";
+            else
+                ASSERT_TRUE(lines == before || lines == c.after)
+                    << "killed at stop " << killAt << ": " << folder.readScore().size() << " bytes";
+            ASSERT_LT(killAt, 1000) << "the save never ended";
+        }
+        EXPECT_GT(killAt, 20) << "a save makes many system calls";
+    }
 }
 
 TEST(ScoreFile, AFileBeyondTheSizeLimitIsNotReadButGivesTheLinesWithinIt)

@@ -4,13 +4,12 @@
 #include "ModelDeal.h"
 #include "RoundRig.h"
 #include "RoundTestSeeds.h"
-#include "ScratchFolder.h"
+#include "StoredLines.h"
 
 TEST(Shuffle, RunsExactly150TicksFromTheSeedThenHandsOverToTheDeal)
 {
-    ScratchFolder folder;
-    folder.writeScore("500\r\n");
-    RoundRig rig(folder.scorePath());
+    const StoredLines score({"500"});
+    RoundRig rig(score);
     const std::uint32_t seed = 45296789;  // 12:34:56.789
     rig.newGameAt(seed);
     ModelLcg draws{seed};
@@ -49,9 +48,8 @@ TEST(Deal, ColoursCellsInOrderCascadingUntilADrawHitsATakenColour)
     bool sawCascade = false, sawMiss = false, sawRefusal = false;
     for (std::uint32_t seed = 1000; seed < 1010; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        ScratchFolder folder;
-        folder.writeScore("500\r\n");
-        RoundRig rig(folder.scorePath());
+        const StoredLines score({"500"});
+        RoundRig rig(score);
         rig.newGameAt(seed);
         rig.timers.advanceBy(3000);
         ASSERT_EQ(rig.round.state().DealSlot, 1);
@@ -94,9 +92,8 @@ namespace {
 // wired, since only the targets count here.
 std::vector<Arrangement> dealtTargets(int rounds)
 {
-    ScratchFolder folder;
-    folder.writeScore("500\r\n");
-    RoundRig rig(folder.scorePath());
+    const StoredLines score({"500"});
+    RoundRig rig(score);
     rig.timers.connect(TimerId::Watch, {});
     std::vector<Arrangement> targets;
     for (int round = 0; round < rounds; ++round) {
@@ -157,9 +154,8 @@ TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
             continue;
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         ++compared;
-        ScratchFolder folder;
-        folder.writeScore("500\r\n");
-        RoundRig rig(folder.scorePath());
+        const StoredLines score({"500"});
+        RoundRig rig(score);
         rig.newGameAt(seed);
         rig.timers.advanceBy(3000);
         ModelLcg draws{seed};
