@@ -15,7 +15,8 @@ TEST(ScoreFileFuzz, EverySeedGivesAValueOrAMessage)
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        // A wrong value or message traps, ending the test run.
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         ++seeds;
     }
     EXPECT_GE(seeds, 10);

@@ -74,7 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(expected == value);
     } catch (const std::runtime_error& e) {
         check(!expected);
-        check(e.what() == "'" + lines[0] + "' is not a valid integer value");
+        // Quoted whole up to the limit, the limit's first characters and "..." beyond it.
+        const std::string quoted = lines[0].size() <= ScoreFile::QuotedLineLimit
+                                       ? lines[0]
+                                       : lines[0].substr(0, ScoreFile::QuotedLineLimit) + "...";
+        check(e.what() == "'" + quoted + "' is not a valid integer value");
     }
     return 0;
 }
