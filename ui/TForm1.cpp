@@ -197,7 +197,7 @@ void TForm1::buildComponents()
     // Built whatever the switches say, so its start-up failures stay the same.
     applySound();
 
-    round_ = std::make_unique<Round>(zvuky(), timers_, clock_, "data/data.iso");
+    round_ = std::make_unique<Round>(zvuky(), timers_, clock_, scoreFile_);
 }
 
 void TForm1::dispatch(const std::function<void()>& handler)

@@ -10,6 +10,7 @@
 #include "HandlerGuard.h"
 #include "PictureBox.h"
 #include "QtTimerSwitch.h"
+#include "ScoreFile.h"
 #include "SoundStartup.h"
 #include "SoundSwitches.h"
 #include "SystemClock.h"
@@ -110,6 +111,7 @@ private:
     QtTimerSwitch timers_;
     std::unique_ptr<GameSound> sound_;
     SystemClock clock_;
+    ScoreFile scoreFile_{"data/data.iso"};  // named so in every message
     std::unique_ptr<Round> round_;
 
     // The window's other jobs, each in a class of its own, built by the constructor.
