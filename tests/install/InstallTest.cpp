@@ -10,6 +10,7 @@
 #include <set>
 #include <stdlib.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ChildProcess.h"
 #include "Poll.h"
 #include "RunFolder.h"
+#include "ScoreFile.h"
 #include "XServer.h"
 
 namespace {
@@ -209,12 +211,141 @@ TEST_F(InstallTest, LauncherPassesTheCommandLineOn)
         {"--version", 0, "tavlo 1."},
         {"--no-such-thing", 2, "tavlo: unknown argument '--no-such-thing'"},
     };
+    const auto homeNow = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(player.home()))
+            if (entry.path() != output)
+                names.insert(entry.path().string());
+        return names;
+    };
+    const std::set<std::string> before = homeNow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
         EXPECT_EQ(run(player.as({installed("games/tavlo").string(), c.argument}), player.environment(""), output),
                   c.exitCode);
         EXPECT_EQ(readFile(output).rfind(c.firstWords, 0), 0u) << readFile(output);
+        EXPECT_EQ(homeNow(), before) << "nothing is made in the player's home";
     }
+}
+
+namespace {
+
+// Whether the game starts a round from these score-file bytes: its own read and conversion.
+bool gameTakes(const fs::path& score)
+{
+    try {
+        const ScoreFile::Contents contents = ScoreFile(score.string()).read();
+        return contents.whole && !contents.lines.empty() && (ScoreFile::toInteger(contents.lines[0]), true);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// A score file the game would refuse at every new game is kept aside under a dated name and the
+// pristine one put in its place, with one line saying so; one the game takes is never touched.
+// The launcher's rule agrees with the game's on a table of first lines and on the fuzz seeds.
+TEST_F(InstallTest, LauncherKeepsADamagedScoreFileAsideAndPutsAPristineOneInItsPlace)
+{
+    const Player player;
+    const fs::path output = player.home() / "output.txt";
+    const fs::path data = player.runFolder() / "data";
+    const auto launch = [&] { return run(player.as({installed("games/tavlo").string()}), player.environment(""), output); };
+    launch();  // makes the run folder, owned by the player
+    ASSERT_TRUE(fs::exists(data / "data.iso")) << readFile(output);
+    const std::string pristine = readFile(installed("share/games/tavlo/data/data.iso"));
+
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"empty", ""},
+        {"NUL first", std::string("\0" "17\r\n", 5)},
+        {"CR LF only", "\r\n"},
+        {"not a number", "abc\r\n"},
+        {"valid", "17\r\nmine\r\n"},
+        {"spaces then a number", "   42"},
+        {"a trailing space", "42 \r\n"},
+        {"a tab first", "\t42\r\n"},
+        {"leading zeros", "0000000002147483647\n"},
+        {"largest", "2147483647"},
+        {"one too large", "2147483648"},
+        {"smallest", "-2147483648"},
+        {"one too small", "-2147483649"},
+        {"plus", "+5"},
+        {"two signs", "+-5"},
+        {"a lone sign", "-"},
+        {"hexadecimal", "$FFFFFFFF\r\n"},
+        {"hexadecimal with zeros", "0x0000000000ab"},
+        {"hexadecimal too large", "x100000000"},
+        {"a lone prefix", "0X"},
+        {"a sign before a prefix", "-$5"},
+        {"a zero", "0"},
+        {"within the size limit", "7\r\n" + std::string(ScoreFile::SizeLimit - 3, 'x')},
+        {"beyond the size limit", "7\r\n" + std::string(ScoreFile::SizeLimit - 2, 'x')},
+    };
+    for (const auto& seed : fs::directory_iterator(fs::path(TAVLO_SOURCE) / "tests/game/fuzz/corpus"))
+        cases.emplace_back("seed " + seed.path().filename().string(), readFile(seed.path()));
+
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().starts_with("data.iso.damaged-"))
+                fs::remove(entry.path());
+        std::ofstream(data / "data.iso", std::ios::binary | std::ios::trunc) << bytes;
+        const bool takes = gameTakes(data / "data.iso");
+        launch();
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().starts_with("data.iso.damaged-"))
+                kept.push_back(entry.path());
+        const std::string said = readFile(output);
+        if (takes) {
+            EXPECT_EQ(readFile(data / "data.iso"), bytes) << "never touched";
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(said.find("score file"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(readFile(data / "data.iso"), pristine);
+            ASSERT_EQ(kept.size(), 1u) << said;
+            EXPECT_EQ(readFile(kept[0]), bytes);
+            EXPECT_EQ(said.substr(0, said.find('\n') + 1),
+                      "tavlo: the score file could not be read; kept it as " + kept[0].string() +
+                          " and put a fresh one in its place\n");
+        }
+    }
+}
+
+// On a full disk the pristine score file is not copied at all, rather than cut short; once there
+// is room again, the next start copies it whole.
+TEST_F(InstallTest, LauncherCopiesThePristineScoreFileWholeOrNotAtAll)
+{
+    const Player player;
+    const fs::path disk = player.home() / "disk";
+    fs::create_directory(disk);
+    if (::mount("tavlo-test", disk.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    struct Unmount {
+        const fs::path& at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    const fs::path output = player.home() / "output.txt";
+    const auto launch = [&] {
+        return run(player.as({installed("games/tavlo").string()}),
+                   player.environment("", {"XDG_DATA_HOME=" + disk.string()}), output);
+    };
+    const fs::path score = disk / "tavlo/data/data.iso";
+    EXPECT_EQ(launch(), 1);
+    EXPECT_EQ(readFile(output), "tavlo: cannot use the run folder " + (disk / "tavlo").string() + "\n");
+    EXPECT_FALSE(fs::exists(score)) << fs::file_size(score) << " bytes";
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk / "tavlo/data"), {}), 0) << "nothing left behind";
+
+    fs::remove(disk / "filler");
+    launch();
+    EXPECT_EQ(readFile(score), readFile(installed("share/games/tavlo/data/data.iso")));
 }
 
 TEST_F(InstallTest, RunFolderThatCannotBeMadeIsNamedAndExitsWithOne)
