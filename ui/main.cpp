@@ -15,6 +15,7 @@
 #include "SettingsFile.h"
 #include "SoundStreamName.h"
 #include "TForm1.h"
+#include "TerminationSignals.h"
 #include "WindowPlacement.h"
 
 namespace {
@@ -88,6 +89,13 @@ int main(int argc, char* argv[])
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     form->move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
+    // A logout, Ctrl+C or kill closes the game as its exit button does, once the handler that is
+    // running (a save of the score file, say) has ended; the loops of any open box end with it.
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, form.get(), [&form] {
+        form->close();
+        QCoreApplication::exit(0);
+    });
     form->show();
     return QApplication::exec();
 }
