@@ -8,9 +8,9 @@
 // byte sorts above "." as an unsigned byte.
 std::string failureText(const std::string& message);
 
-// The start-up box: "Exception %s in module %s at %p.\n%s%s" with the class name, the module's
-// file name, the address as 8 upper-case hex digits, the message and "." when the message is not
-// empty and does not end in ".".
+// The start-up box: "Exception <class name> in module <module's file name> at <address>.", a line
+// break, then the message and "." when the message is not empty and does not end in "."; the
+// address is written as 8 upper-case hexadecimal digits (printf's %08X).
 std::string startupFailureText(const std::string& className, const std::string& module,
                                std::uint32_t address, const std::string& message);
 
