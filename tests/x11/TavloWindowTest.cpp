@@ -2,6 +2,7 @@
 // corners, dragging, minimise and restore, the three ways to close it, and the two boxes that can
 // come before it (a sound library missing, a bad score file).
 // The game's headers bring Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
+#include "Board.h"
 #include "DesktopIdentity.h"
 #include "Layout.h"
 #include "RawPicture.h"
@@ -445,6 +446,52 @@ TEST_P(TavloScoreFileTest, TheBoxComesBeforeTheWindowAndTheGameGoesOn)
     if (GetParam().contents) {
         EXPECT_EQ(bytesOf(file), GetParam().contents);
     }
+}
+
+// After the box, a mended file and one click on NEW GAME start a round on screen: the tiles leave
+// their home slots and the preview is dealt to its last cell.
+TEST_P(TavloScoreFileTest, ANewGameAfterTheBoxShufflesAndDealsOnScreen)
+{
+    const fs::path file = folder().data() / "data.iso";
+    if (GetParam().contents)
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().contents;
+    else
+        fs::remove(file);
+
+    auto tavlo = startTavlo();
+    const auto box = waitForWindow(tavlo->pid(), isScoreBox);
+    ASSERT_TRUE(box) << report();
+    ASSERT_TRUE(xdo().activate(box->id) && xdo().key("Return"));
+    const auto w = mainWindow(*tavlo);
+    ASSERT_TRUE(w) << report();
+    ASSERT_TRUE(server().pingClient(w->id, Patience));
+    // The middle of each slot, then the preview's last cell.
+    const auto board = [&] {
+        const Screenshot shot = server().screenshot();
+        std::vector<std::uint32_t> cells;
+        for (int k = 1; k <= TileCount; ++k)
+            cells.push_back(shot.at(w->x + Layout::Panel10.x() + slotLeft(k) + Layout::TileSize / 4,
+                                    w->y + Layout::Panel10.y() + slotTop(k) + Layout::TileSize / 4));
+        const Spot last = centreOf(Layout::previewCell(TileCount));
+        cells.push_back(shot.at(w->x + last.x, w->y + last.y));
+        return cells;
+    };
+    const std::vector<std::uint32_t> home = board();
+    ASSERT_EQ(home.back(), 0xFFFFFFu) << "the preview is white before any round";
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "50\r\n";
+    ASSERT_TRUE(click(*w, NewGame));
+    bool moved = false;
+    const auto dealt = Poll::until(
+        [&]() -> std::optional<bool> {
+            const std::vector<std::uint32_t> now = board();
+            moved = moved || !std::equal(home.begin(), home.end() - 1, now.begin());
+            return moved && now.back() != 0xFFFFFFu ? std::optional<bool>(true) : std::nullopt;
+        },
+        Patience);
+    EXPECT_TRUE(dealt) << (moved ? "the preview was never dealt" : "the tiles never moved") << "\n" << report();
+    ASSERT_TRUE(click(*w, Exit));
+    EXPECT_EQ(tavlo->waitExit(Patience), 0) << report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TavloScoreFileTest,
