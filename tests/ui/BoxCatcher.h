@@ -12,6 +12,8 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
     Qt::TextFormat format;
+    bool fitsScreen;  // the whole box lies within the screen's available area
+    bool textWhole;   // its text label is as large as its text needs: nothing is cut off
 };
 
 class BoxCatcher {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoxCatcher.h"
+#include "ScoreFile.h"
 #include "ScratchRunFolder.h"
 #include "TForm1.h"
 
@@ -36,6 +37,21 @@ TEST_P(FailureBoxText, ShowsTheFirstLineAsItsBytesNeverAsMarkup)
     ASSERT_EQ(skore->count(), 2);
     EXPECT_EQ(skore->item(0)->text(), c.shown);
     EXPECT_EQ(skore->item(1)->text(), QStringLiteral("60"));
+}
+
+// A megabyte of first line: the game's message quotes its start, and the box shows that whole
+// message within the screen, the closing "..." and quote included.
+TEST(FailureBox, AHugeFirstLineGivesABoxThatFitsTheScreenWithItsWholeText)
+{
+    ScratchRunFolder folder(QByteArray(ScoreFile::SizeLimit - 2, 'x') + "\r\n");
+    BoxCatcher boxes;
+    TForm1 form;
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    const SeenBox& box = boxes.seen()[0];
+    EXPECT_EQ(box.text, QStringLiteral("'") + QString(ScoreFile::QuotedLineLimit, QLatin1Char('x')) +
+                            QStringLiteral("...' is not a valid integer value."));
+    EXPECT_TRUE(box.fitsScreen);
+    EXPECT_TRUE(box.textWhole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
