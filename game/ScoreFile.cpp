@@ -137,9 +137,10 @@ public:
             if (lock_.get() < 0)
                 break;
             lockWaiting(lock_.get(), operation);
-            struct stat held {}, named {};
-            if (::fstat(lock_.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(lock_.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0
+                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
                 return;
         }
         // No file yet: copies creating it serialise on the folder, where it can be opened.
