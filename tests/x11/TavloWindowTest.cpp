@@ -476,8 +476,15 @@ TEST_P(TavloScoreFileTest, ANewGameAfterTheBoxShufflesAndDealsOnScreen)
         cells.push_back(shot.at(w->x + last.x, w->y + last.y));
         return cells;
     };
-    const std::vector<std::uint32_t> home = board();
-    ASSERT_EQ(home.back(), 0xFFFFFFu) << "the preview is white before any round";
+    // Once the window has painted itself, its preview is white: no round has started.
+    const auto painted = Poll::until(
+        [&]() -> std::optional<std::vector<std::uint32_t>> {
+            std::vector<std::uint32_t> now = board();
+            return now.back() == 0xFFFFFFu ? std::optional(std::move(now)) : std::nullopt;
+        },
+        Patience);
+    ASSERT_TRUE(painted) << "the window never showed a white preview\n" << report();
+    const std::vector<std::uint32_t> home = *painted;
 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "50\r\n";
     ASSERT_TRUE(click(*w, NewGame));
