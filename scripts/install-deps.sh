@@ -10,9 +10,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libxcb-shape0-dev
-  libopenal-dev libjpeg-dev
-  # Headers only: the Ogg Vorbis libraries and OpenAL Soft are loaded at run time.
-  libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2 libopenal1
+  libjpeg-dev
+  # Headers only: the Ogg Vorbis libraries, libpulse and libasound are loaded at run time.
+  libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2
+  libpulse-dev libasound2-dev libpulse0 libasound2
   fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(
@@ -23,6 +24,8 @@ test_packages=(
   desktop-file-utils appstream
   # What a screen reader needs of a desktop, and a listener in its place (tests/x11/ScreenReaderTest).
   dbus-daemon dbus-session-bus-common libglib2.0-bin at-spi2-core python3-pyatspi
+  # The sound tests' own server, with a null sink whose monitor they record (parec, pactl).
+  pulseaudio pulseaudio-utils
 )
 bench_packages=(gnome-taquin linux-perf valgrind)
 package_packages=(dpkg-dev file lintian devscripts)

@@ -11,18 +11,12 @@ ClipList::ClipList(EffectsDevice& device, std::vector<SoundClip> items)
 {
     // Parsed after the move: WaveData points into each clip's own Wave.
     for (const SoundClip& c : items_) waves_.push_back(WaveData::parse(c.Wave));
-    buffers_.assign(items_.size(), 0);
-}
-
-ClipList::~ClipList()
-{
-    // The samples stay with the device, which outlives the list; only pending requests matter.
-    device_.flush();
+    numbers_.assign(items_.size(), -1);
 }
 
 void ClipList::load()
 {
-    for (std::size_t i = 0; i < waves_.size(); ++i) buffers_[i] = device_.makeBuffer(waves_[i]);
+    for (std::size_t i = 0; i < waves_.size(); ++i) numbers_[i] = device_.addClip(waves_[i]);
 }
 
 void ClipList::setOn(bool on)
@@ -34,13 +28,12 @@ void ClipList::setOn(bool on)
 void ClipList::PlayClip(Clip index, bool wait)
 {
     if (!on_ || index < 0 || std::size_t(index) >= items_.size()) return;
-    const ALuint buffer = buffers_[std::size_t(index)];
-    if (buffer == 0 || !device_.isOpen()) return;
+    const int number = numbers_[std::size_t(index)];
+    if (number < 0) return;
     const SoundClip& clip = items_[std::size_t(index)];
-    device_.play(buffer, index, clip.Looped, clip.MaxPlayingCount);
+    device_.play(number, clip.Looped, clip.MaxPlayingCount);
     if (wait && !clip.Looped) {
-        device_.flush();
-        while (device_.lastInstanceSounding(index))
+        while (device_.lastInstanceSounding(number))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

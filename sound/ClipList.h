@@ -2,8 +2,6 @@
 #pragma once
 #include <vector>
 
-#include <AL/al.h>
-
 #include "ClipPlayer.h"
 #include "SoundClip.h"
 #include "WaveData.h"
@@ -14,13 +12,11 @@ class ClipList : public ClipPlayer {
 public:
     // Reads every clip's wave data; a clip that is not RIFF WAVE fails with "Wave is invalid".
     ClipList(EffectsDevice& device, std::vector<SoundClip> items);
-    ~ClipList() override;
     ClipList(const ClipList&) = delete;
     ClipList& operator=(const ClipList&) = delete;
 
     // Starts a new instance of clip `index` and returns at once (with wait, once it has stopped).
-    // Nothing happens while the device is closed, while the effects are off, for a clip the output
-    // refused, or a bad index.
+    // Nothing happens while the effects are off, for a clip the device cannot play, or a bad index.
     void PlayClip(Clip index, bool wait) override;
 
     // The player's switch, on at first. Off: the sounding effects stop and every request plays
@@ -28,7 +24,7 @@ public:
     void setOn(bool on);
     bool isOn() const { return on_; }
 
-    // Once the device is open: hands each clip with samples to the output, in order.
+    // Hands each clip with samples to the device, in order; the list keeps the bytes for the run.
     void load();
 
     const std::vector<SoundClip>& items() const { return items_; }
@@ -37,6 +33,6 @@ private:
     EffectsDevice& device_;
     std::vector<SoundClip> items_;
     std::vector<WaveData> waves_;
-    std::vector<ALuint> buffers_;  // 0: not handed to the output, or refused by it
+    std::vector<int> numbers_;  // the device's number of each clip; -1: not handed to it, or refused
     bool on_ = true;
 };

@@ -1,119 +1,82 @@
-// The sound output of the game (DXSound1): one OpenAL device and context shared by the effects and
-// the background tune.
+// The effects device (DXSound1): mixes the sounding instances of the clips itself and plays them on
+// one stream of the sound output that exists only while an effect sounds. The stream is made for
+// the first instance, and drained and closed after the last one ends: between effects the game
+// keeps nothing open that would hold the sound server awake.
 //
-// Starting a source takes OpenAL's device lock, which the mixer holds while it mixes a period, so
-// a play request made on the UI thread would sometimes wait for a whole mixing pass. Requests are
-// therefore handed to a starter thread of the device's own and the caller goes on at once.
+// A request only puts an instance on the list and wakes the device's worker, which talks to the
+// output; the caller never waits for the server.
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
-#include "OpenAlFunctions.h"
-#include "SoundLibraries.h"
+#include "PcmStream.h"
 
-class OpenAlLibrary;
+class SoundOutput;
 struct WaveData;
 
 class EffectsDevice {
 public:
-    // How the output is reached. The game uses the defaults; tests render through a loopback
-    // device, faster than real time, to see exactly what is played.
-    struct Settings {
-        bool Loopback = false;
-        std::string DeviceName;  // empty: the default output
-        int Frequency = 44100;
-        // Mixing periods a second asked for: a short period lets a click start soon. OpenAL Soft
-        // 1.19 takes its period from its own settings (period_size) instead.
-        int Refresh = 200;
-        std::string Library = OpenAlLibraryName.Soname;  // tests name a missing one
-    };
+    // The effects' stream: 44.1 kHz stereo, a short buffer so a click is heard soon, mixed and
+    // written 5 ms at a time.
+    static constexpr StreamShape Shape{44100, 20, 5, "Effects"};
 
-    EffectsDevice();
-    explicit EffectsDevice(const Settings& settings);
-    ~EffectsDevice();  // closes the output: every sound stops
+    explicit EffectsDevice(SoundOutput& output);
+    ~EffectsDevice();  // every sound stops
     EffectsDevice(const EffectsDevice&) = delete;
     EffectsDevice& operator=(const EffectsDevice&) = delete;
 
-    // Loads OpenAL and opens the default output, for `clips` clips played by index. A library that
-    // cannot be loaded fails with "libopenal.so.1 is not loaded". No sound output at all is not a
-    // failure: the device stays closed and every play request does nothing. An output that opens
-    // but gives no context fails with "Primary Buffer cannot be made".
-    void open(std::size_t clips);
-    bool isOpen() const;
+    // A clip's samples, kept for the whole run: its number for play(), or -1 when its format
+    // cannot be played (PCM of 8 or 16 bits, mono or stereo, at 44.1 kHz can) or it has no samples. 16-bit stereo is
+    // played from the clip's own bytes, which must outlive the device; other formats are
+    // converted here once.
+    int addClip(const WaveData& wave);
 
-    // OpenAL's entry points, once open() has loaded the library.
-    const OpenAlFunctions& al() const { return *al_; }
-
-    // Effects are heard only while the game window is the active window; the tune is not touched.
+    // Effects are heard only while the game window is the active window: going inactive silences
+    // the sounding ones, and a request while inactive plays nothing. The tune is not touched.
     void setWindowActive(bool active);
-    // Stops every sounding effect, on the starter thread; returns at once.
+    // Silences every sounding effect.
     void stopAll();
 
-    // For the clip list: a clip's samples handed to the output (0 when refused).
-    ALuint makeBuffer(const WaveData& wave);
-
-    // For the clip list: starts a new instance of `buffer`, on the starter thread; returns at once.
-    // `clip` keeps the instances of a looped clip (one, restarted) or a limited one (at most
-    // `limit`, the oldest restarted) apart from the others.
-    void play(ALuint buffer, int clip, bool looped, int limit);
-    // Waits until every request made so far has been carried out.
-    void flush();
-    // Whether the instance last started for `clip` still sounds.
+    // Starts an instance of clip `clip` from its first sample and returns at once. A looped clip
+    // restarts its one instance; with `limit` above 0, a request that finds that many instances
+    // sounding restarts the oldest one.
+    void play(int clip, bool looped, int limit);
+    // Whether the instance last started for `clip` has samples left to mix.
     bool lastInstanceSounding(int clip);
 
-    // For the music output, which plays on the same context.
-    ALCcontext* context() const { return context_; }
-
-    // Loopback only: carries out the requests made so far, then mixes the next `frames` stereo
-    // 16-bit frames of output.
-    void render(std::int16_t* out, int frames);
-
 private:
-    struct Request {
-        enum Kind { Play, SetActive, StopAll } kind;
-        ALuint buffer;
+    struct Clip {
+        const std::uint8_t* bytes;         // 16-bit stereo little-endian frames
+        std::vector<std::uint8_t> owned;   // the converted samples of another format
+        std::size_t frames;
+    };
+    struct Instance {
         int clip;
+        std::size_t at;  // next frame to mix
         bool looped;
-        int limit;
-        bool active;
+        std::uint64_t serial;
     };
 
-    Settings settings_;
-    std::unique_ptr<OpenAlLibrary> library_;
-    const OpenAlFunctions* al_ = nullptr;
-    ALCdevice* device_ = nullptr;
-    ALCcontext* context_ = nullptr;
-    std::vector<ALuint> buffers_;
+    SoundOutput& output_;
+    std::vector<Clip> clips_;  // filled before the first play, unchanged afterwards
 
-    // Shared by the callers and the starter thread.
+    // Shared by the callers and the worker.
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable done_;
-    std::vector<Request> queue_;
-    std::uint64_t posted_ = 0;
-    std::uint64_t carriedOut_ = 0;
-    bool stop_ = false;
-
-    // The starter thread's own.
-    std::vector<ALuint> sources_;  // the effect instances' pool, reused in start order
-    std::size_t next_ = 0;
+    std::vector<Instance> instances_;  // in start order
+    std::vector<std::uint64_t> lastStarted_;
+    std::uint64_t serial_ = 0;
     bool active_ = false;
-    bool directChannels_ = false;
-    std::vector<std::vector<ALuint>> instances_;  // per clip, for looped and limited clips
-    std::vector<std::atomic<ALuint>> lastStarted_;
+    bool quit_ = false;
+    PcmStream* stream_ = nullptr;  // while open, for the destructor to interrupt
 
-    std::thread starter_;
+    std::thread worker_;  // last: it starts once everything above exists
 
-    void post(const Request& r);
-    void runStarter();
-    void carryOut(const Request& r);
-    ALuint takeSource();
-    bool isSounding(ALuint source, ALuint buffer) const;
-    float gain() const { return active_ ? 1.0f : 0.0f; }
+    void run();
+    void playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock);
+    // Mixes up to `frames` frames into `out` through `sum`; how many it mixed.
+    std::size_t mix(std::int16_t* out, std::int32_t* sum, std::size_t frames);
 };

@@ -3,38 +3,36 @@
 
 GameSound::GameSound(Settings settings)
     : input_(vorbis_),
-      device_(settings.Output),
-      output_(std::make_unique<AudioOut>(device_)),
+      output_(settings.Output),
+      device_(output_),
+      music_(std::make_unique<AudioOut>(output_)),
       clips_(device_, std::move(settings.Clips))
 {
     input_.FileName = std::move(settings.TuneFile);
     input_.Loop = true;
-    output_->Input = &input_;
-    output_->Volume = MusicVolume;
-    device_.open(clips_.items().size());
+    music_->Input = &input_;
+    music_->Volume = MusicVolume;
     clips_.load();
-    // The window is not active yet.
-    device_.setWindowActive(false);
 }
 
-// The members go in reverse order; the music output first, before the device it plays on.
+// The members go in reverse order; the music output first, before the output it plays on.
 GameSound::~GameSound() { closeMusic(); }
 
 void GameSound::startMusic()
 {
     musicStarted_ = true;
-    if (output_ && musicOn_) output_->StartPlayback();
+    if (music_ && musicOn_) music_->StartPlayback();
 }
 
 void GameSound::setMusicOn(bool on)
 {
     if (on == musicOn_) return;
     musicOn_ = on;
-    if (!output_) return;
+    if (!music_) return;
     if (!on)
-        output_->stopPlayback();
+        music_->stopPlayback();
     else if (musicStarted_)
-        output_->StartPlayback();
+        music_->StartPlayback();
 }
 
-void GameSound::closeMusic() { output_.reset(); }
+void GameSound::closeMusic() { music_.reset(); }

@@ -1,11 +1,14 @@
-// The game's sound as one piece: the music input, the effects device, the music output and the
-// clip list, built and torn down in one fixed order. The window names them VorbisIn1, DXSound1,
-// AudioOut1 and zvuky; the sound tests build the same piece on other outputs.
+// The game's sound as one piece: the music input, the sound output, the effects device, the music
+// output and the clip list, built and torn down in one fixed order. The window names them
+// VorbisIn1, DXSound1, AudioOut1 and zvuky; the sound tests build the same piece on their own
+// servers and devices.
 //
-// Built: the decoder libraries and the music input first, so a missing library fails before the
-// output is touched; then the effects device, the music output over it and the clip list; then
-// the device loads OpenAL, opens and takes the clips. Torn down: the music output first (on its
-// own at the window's close, or here), then the clip list, the device, the input, the libraries.
+// Built: the decoder libraries and the music input first, so a missing decoder library fails
+// before the output's libraries are looked at; then the sound output (libpulse, libasound), the
+// effects device, the music output and the clip list. Nothing here talks to a sound server or a
+// device: the streams are made when a sound is to be heard. Torn down: the music output first (on
+// its own at the window's close, or here), then the clip list, the device, the output, the input,
+// the libraries.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,19 +18,20 @@
 #include "ClipList.h"
 #include "EffectsDevice.h"
 #include "SoundClip.h"
+#include "SoundOutput.h"
 #include "VorbisIn.h"
 #include "VorbisLibrary.h"
 
 class GameSound {
 public:
     struct Settings {
-        std::string TuneFile;           // the tune, looped; the window's is "data/tavl.ogg"
-        std::vector<SoundClip> Clips;   // in index order
-        EffectsDevice::Settings Output; // the default output unless a test asks for another
+        std::string TuneFile;            // the tune, looped; the window's is "data/tavl.ogg"
+        std::vector<SoundClip> Clips;    // in index order
+        SoundOutput::Libraries Output;   // the system's unless a test names missing ones
     };
 
-    // Fails with a decoder library's message, "Wave is invalid", OpenAL's "%s is not loaded" or
-    // "Primary Buffer cannot be made"; no sound output at all is not a failure.
+    // Fails with a decoder library's message, "Wave is invalid" or "libpulse.so.0 is not loaded";
+    // no sound server or device at all is not a failure.
     explicit GameSound(Settings settings);
     ~GameSound();
     GameSound(const GameSound&) = delete;
@@ -40,7 +44,7 @@ public:
     EffectsDevice& effects() { return device_; }
     ClipList& clips() { return clips_; }
     // None once closed.
-    AudioOut* musicOutput() { return output_.get(); }
+    AudioOut* musicOutput() { return music_.get(); }
 
     // The window's first activation: the tune starts, unless the music is off. Fails as
     // StartPlayback does.
@@ -49,7 +53,7 @@ public:
     void closeMusic();
 
     // The player's switches, both on at first; they change only what is heard, never what is built.
-    // Music off: the tune stops at once, nothing is decoded and its thread sleeps. On again: once
+    // Music off: the tune stops at once, its stream closes and its thread sleeps. On again: once
     // the window has started the tune, it starts again from its beginning.
     void setMusicOn(bool on);
     bool musicOn() const { return musicOn_; }
@@ -60,8 +64,9 @@ public:
 private:
     VorbisLibrary vorbis_;
     VorbisIn input_;
+    SoundOutput output_;
     EffectsDevice device_;
-    std::unique_ptr<AudioOut> output_;
+    std::unique_ptr<AudioOut> music_;
     ClipList clips_;
     bool musicOn_ = true;
     bool musicStarted_ = false;  // the window has asked for the tune

@@ -16,5 +16,7 @@ inline constexpr std::array<SoundLibraryName, 4> VorbisLibraryNames = {{
     {"libvorbisenc.so.2", "vorbisenc.dll"},
 }};
 
-// OpenAL Soft, the sound output; its failure message names it by this file name.
-inline constexpr SoundLibraryName OpenAlLibraryName = {"libopenal.so.1", "libopenal.so.1"};
+// The sound outputs, tried in this order: the desktop's sound server, then ALSA's default device.
+// When neither loads, the failure message names the first by its file name.
+inline constexpr SoundLibraryName PulseLibraryName = {"libpulse.so.0", "libpulse.so.0"};
+inline constexpr SoundLibraryName AlsaLibraryName = {"libasound.so.2", "libasound.so.2"};

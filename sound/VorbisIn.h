@@ -1,5 +1,6 @@
 // The music input (VorbisIn1): the Ogg Vorbis file the tune is decoded from.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,9 +19,13 @@ public:
 
     std::string FileName;  // opened by exactly this name, relative to the working directory
     bool Loop = false;     // at the end of the stream the file is opened again
+    // When set and raised (from any thread), reading the file fails at once: opening, probing and
+    // decoding give up, and the input yields no more samples. The music output sets it.
+    const std::atomic<bool>* Halt = nullptr;
 
     // Opens the file and the decoder and reads the stream's facts. False when the file cannot be
-    // opened or is not an Ogg Vorbis stream: the input then yields no samples.
+    // opened, is not a regular file (a FIFO would wait for a writer) or is not an Ogg Vorbis
+    // stream: the input then yields no samples.
     bool open();
     void close();
     bool isOpen() const { return open_; }
@@ -30,13 +35,22 @@ public:
     double timeTotal() const { return timeTotal_; }     // seconds
 
     // Fills `out` with up to `size` bytes of 16-bit signed little-endian samples. Less than `size`
-    // only when the samples have ended for good: without Loop at the end of the stream, or when
-    // the file could not be opened again. A decoding failure counts as the end of the stream.
+    // only when the samples have ended for good: without Loop at the end of the stream, when the
+    // file could not be opened again, or once halted. A decoding failure counts as the end of the
+    // stream.
     std::size_t read(std::uint8_t* out, std::size_t size);
+
+    // What the decoder reads through: the open file and the halt.
+    struct Source {
+        std::FILE* file = nullptr;
+        const std::atomic<bool>* halt = nullptr;
+        bool halted() const { return halt != nullptr && *halt; }
+    };
 
 private:
     const VorbisFunctions& fn_;
     OggVorbis_File file_{};
+    Source source_;
     bool open_ = false;
     int channels_ = 0;
     long rate_ = 0;

@@ -1,11 +1,15 @@
-// The Ogg Vorbis decoder libraries, loaded with dlopen at start in the order ogg, vorbis, vorbisfile,
-// vorbisenc. The first that cannot be loaded fails with its message, e.g.
-// "ogg.dll library could not be loaded." (the names the messages use for the four libraries).
+// The Ogg Vorbis libraries, loaded with dlopen at start in the order ogg, vorbis, vorbisfile,
+// vorbisenc. All four must load, the encoder's too although the game never encodes; the game
+// resolves only the decoder's entry points it calls. The first that cannot be loaded (or lacks one
+// of those entry points) fails with its message, e.g. "ogg.dll library could not be loaded." (the
+// names the messages use for the four libraries).
 #pragma once
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "SharedLibrary.h"
 #include "VorbisFunctions.h"
 
 class VorbisLibraryError : public std::runtime_error {
@@ -24,12 +28,10 @@ public:
     VorbisLibrary(const VorbisLibrary&) = delete;
     VorbisLibrary& operator=(const VorbisLibrary&) = delete;
 
-    // Every entry point is resolved: a library that lacks one counts as not loaded.
     const VorbisFunctions& functions() const { return fn_; }
 
 private:
-    std::array<void*, 4> handles_{};
+    // In load order; closed in reverse, as later libraries depend on earlier ones.
+    std::array<std::unique_ptr<SharedLibrary>, 4> libraries_;
     VorbisFunctions fn_;
-
-    void unload();
 };

@@ -1,6 +1,6 @@
 // The sound's set-up, started on a worker as the window begins and taken over once its controls
-// are built: loading the libraries, opening the output (whose context zero-fills a table of
-// voices) and handing it the clips take about as long as building the controls does.
+// are built: loading the libraries and reading the clips. It waits for no sound server or device;
+// the streams are made when a sound is to be heard.
 #pragma once
 #include <future>
 #include <memory>

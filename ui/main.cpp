@@ -13,7 +13,6 @@
 #include "FailureText.h"
 #include "HintStyle.h"
 #include "SettingsFile.h"
-#include "SoundStreamName.h"
 #include "TForm1.h"
 #include "TerminationSignals.h"
 #include "WindowPlacement.h"
@@ -70,9 +69,6 @@ int main(int argc, char* argv[])
     allowed.music = !line.noMusic();
     allowed.effects = !line.noSound();
 
-    // A desktop's volume mixer shows the sound by the game's title and its installed icon, which is
-    // named after the desktop entry. It changes the environment, so before Qt's threads start.
-    nameSoundStream("Tavlo", DesktopIdentity::Id);
     preferNativeWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));

@@ -1,164 +1,163 @@
-// The effects through the real output: overlapping instances, clips together, the focus rule, and
-// a device that is closed or a clip it refused.
+// The effects as the sound server mixes them: each instance from its first sample at full level,
+// overlapping instances added with saturation, on a stream that exists only while an effect sounds
+// and carries the game's name, icon and role; the focus rule; a server that goes away and comes back.
 #include <gtest/gtest.h>
 
-#include "LoopbackOutput.h"
-#include "SoundFiles.h"
+#include <chrono>
+#include <thread>
+
+#include "ClipList.h"
+#include "EffectsDevice.h"
+#include "OnServer.h"
+#include "Poll.h"
+#include "SoundOutput.h"
 
 namespace {
 
-constexpr int Ms50 = LoopbackOutput::Rate / 20;
+using namespace std::chrono_literals;
 
-std::vector<std::int16_t> expected(const std::vector<std::int32_t>& mix)
-{
-    std::vector<std::int16_t> out(mix.size());
-    for (std::size_t i = 0; i < mix.size(); ++i) out[i] = std::int16_t(mix[i]);
-    return out;
-}
-
-class Effects : public testing::Test {
+class Effects : public OnServer {
 protected:
-    LoopbackOutput out;
-    std::vector<std::int16_t> click = soundfiles::clipSamples(soundfiles::gameClips()[0]);
-    std::vector<std::int16_t> win = soundfiles::clipSamples(soundfiles::gameClips()[1]);
+    SoundOutput output;
+    EffectsDevice device{output};
+    ClipList zvuky{device, soundfiles::gameClips()};
+    const std::vector<std::int16_t> click =
+        soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipClick]));
+    const std::vector<std::int16_t> win =
+        soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipWin]));
+
     void SetUp() override
     {
-        ASSERT_TRUE(out.device.isOpen());
-        out.device.setWindowActive(true);
+        OnServer::SetUp();
+        zvuky.load();
+        device.setWindowActive(true);
+    }
+
+    // The recording from its first sound, `count` samples and 0.1 s of what follows.
+    std::vector<std::int16_t> heard(std::size_t count) const { return recording->fromFirstSound(count + 8820); }
+
+    // `first` from sample 0 and `second` from where the recording departs from `first` alone.
+    static std::vector<std::int16_t> expectTwo(const std::vector<std::int16_t>& heard,
+                                               const std::vector<std::int16_t>& first,
+                                               const std::vector<std::int16_t>& second, std::size_t& at)
+    {
+        at = 0;
+        while (at < heard.size() && heard[at] == (at < first.size() ? first[at] : 0)) ++at;
+        at = at / 2 * 2;
+        std::vector<std::int32_t> mix(heard.size(), 0);
+        soundfiles::addAt(mix, first, 0);
+        soundfiles::addAt(mix, second, at);
+        return soundfiles::saturated(mix);
+    }
+
+    bool streamGone() const
+    {
+        return Poll::until([&] { return server.playbackStreams() == 0; }, 10s);
     }
 };
 
+std::vector<std::int16_t> padded(std::vector<std::int16_t> sound, std::size_t size)
+{
+    sound.resize(size, 0);
+    return sound;
+}
+
 }  // namespace
 
-TEST_F(Effects, TwoSlidesFiftyMillisecondsApartBothSoundAndOverlap)
+TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
 {
-    out.clips.PlayClip(ClipClick2, false);
-    out.render(Ms50);
-    out.clips.PlayClip(ClipClick2, false);
-    out.render(8000);
-
-    std::vector<std::int32_t> mix(out.heard.size(), 0);
-    addAt(mix, click, 0);
-    addAt(mix, click, Ms50);
-    EXPECT_EQ(out.heard, expected(mix));
+    EXPECT_EQ(server.playbackStreams(), 0);  // nothing is open before an effect sounds
+    zvuky.PlayClip(ClipClick, false);
+    const auto got = heard(click.size());
+    EXPECT_EQ(got, padded(click, got.size()));
+    EXPECT_TRUE(streamGone());
 }
 
-TEST_F(Effects, VictoryAndNewGameClickSoundTogether)
+TEST_F(Effects, TwoClicksFiftyMillisecondsApartSoundTogether)
 {
-    out.clips.PlayClip(ClipWin, false);
-    out.render(30000);
-    out.clips.PlayClip(ClipClick, false);
-    out.render(60000);
-
-    std::vector<std::int32_t> mix(out.heard.size(), 0);
-    addAt(mix, win, 0);
-    addAt(mix, click, 30000);
-    EXPECT_EQ(out.heard, expected(mix));
+    zvuky.PlayClip(ClipClick2, false);
+    std::this_thread::sleep_for(50ms);
+    zvuky.PlayClip(ClipClick2, false);
+    const auto got = heard(2 * click.size());
+    std::size_t second = 0;
+    EXPECT_EQ(got, expectTwo(got, click, click, second));
+    // The second began while the first still sounded.
+    EXPECT_GT(second, 0u);
+    EXPECT_LT(second, click.size());
 }
 
-TEST_F(Effects, QuickRequestsBeyondThePoolStillAllSound)
+TEST_F(Effects, TheVictorySoundAndAClickSoundTogetherNeitherCutOff)
 {
-    // Twenty clicks 5 ms apart: all twenty are sounding at once at the end.
-    constexpr int Step = LoopbackOutput::Rate / 200;
-    for (int i = 0; i < 20; ++i) {
-        out.clips.PlayClip(ClipClick2, false);
-        out.render(Step);
-    }
-    out.render(8000);
-    std::vector<std::int32_t> mix(out.heard.size(), 0);
-    for (std::size_t i = 0; i < 20; ++i) addAt(mix, click, i * Step);
-    for (auto& s : mix) s = std::clamp(s, -32768, 32767);
-    EXPECT_EQ(out.heard, expected(mix));
+    zvuky.PlayClip(ClipWin, false);
+    std::this_thread::sleep_for(300ms);
+    zvuky.PlayClip(ClipClick, false);
+    const auto got = heard(win.size());
+    std::size_t click2At = 0;
+    EXPECT_EQ(got, expectTwo(got, win, click, click2At));
+    EXPECT_GT(click2At, 0u);
+    EXPECT_LT(click2At + click.size(), win.size());
 }
 
-TEST_F(Effects, InactiveWindowMutesEffectsUntilItIsActiveAgain)
+TEST_F(Effects, TheStreamCarriesTheGamesNameIconAndRole)
 {
-    out.device.setWindowActive(false);
-    out.clips.PlayClip(ClipWin, false);
-    out.clips.PlayClip(ClipClick, false);
-    out.render(4000);
-    EXPECT_TRUE(silent(out.heard));
-
-    // The victory sound goes on, muted; it is heard again once the window is active.
-    out.device.setWindowActive(true);
-    out.render(LoopbackOutput::Rate);
-    EXPECT_FALSE(silent(out.heard));
-
-    // A new instance while active is heard from its first sample.
-    out.heard.clear();
-    out.render(LoopbackOutput::Rate);  // the victory sound ends
-    out.heard.clear();
-    out.clips.PlayClip(ClipClick, false);
-    out.render(8000);
-    std::vector<std::int32_t> mix(out.heard.size(), 0);
-    addAt(mix, click, 0);
-    EXPECT_EQ(out.heard, expected(mix));
+    zvuky.PlayClip(ClipWin, false);
+    ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
+    const std::string list = streamList();
+    EXPECT_NE(list.find("application.name = \"Tavlo\""), std::string::npos) << list;
+    EXPECT_NE(list.find("application.icon_name = \"org.tavlo.Tavlo\""), std::string::npos) << list;
+    EXPECT_NE(list.find("media.role = \"game\""), std::string::npos) << list;
 }
 
-TEST(EffectsDevice, LimitedAndLoopedClipsRestartInsteadOfOverlapping)
+TEST_F(Effects, NothingIsHeardWhileAnotherWindowIsActive)
 {
-    // The game's clips are plain and unlimited; the list also keeps the other kinds right.
-    auto clips = soundfiles::gameClips();
-    clips[0].MaxPlayingCount = 1;
-    clips[1].Looped = true;
-    const auto click = soundfiles::clipSamples(clips[0]);
-    const auto win = soundfiles::clipSamples(clips[1]);
-    LoopbackOutput out(clips);
-    out.device.setWindowActive(true);
-
-    // A second request of a clip limited to one restarts the sounding instance.
-    out.clips.PlayClip(ClipClick, false);
-    out.render(Ms50);
-    out.clips.PlayClip(ClipClick, false);
-    out.render(8000);
-    std::vector<std::int32_t> mix(out.heard.size(), 0);
-    addAt(mix, std::vector<std::int16_t>(click.begin(), click.begin() + 2 * Ms50), 0);
-    addAt(mix, click, Ms50);
-    EXPECT_EQ(out.heard, expected(mix));
-
-    // A looped clip sounds over and over from one request; a new request restarts it.
-    out.heard.clear();
-    out.clips.PlayClip(ClipWin, false);
-    const int length = int(win.size() / 2);
-    out.render(length + 1000);
-    out.clips.PlayClip(ClipWin, false);
-    out.render(2000);
-    mix.assign(out.heard.size(), 0);
-    addAt(mix, win, 0);
-    addAt(mix, std::vector<std::int16_t>(win.begin(), win.begin() + 2000), std::size_t(length));
-    addAt(mix, win, std::size_t(length) + 1000);
-    EXPECT_EQ(out.heard, expected(mix));
-}
-
-TEST(EffectsDevice, WithoutAnOutputEveryRequestDoesNothingSilently)
-{
-    EffectsDevice::Settings settings;
-    settings.DeviceName = "no such Tavlo output";
-    EffectsDevice device(settings);
-    ClipList clips(device, soundfiles::gameClips());
-    device.open(clips.items().size());
-    clips.load();
-    EXPECT_FALSE(device.isOpen());
+    device.setWindowActive(false);
+    zvuky.PlayClip(ClipClick, false);
     device.setWindowActive(true);
-    for (int i : {0, 1, 2, 3, -1}) clips.PlayClip(static_cast<Clip>(i), false);
-    clips.PlayClip(ClipClick, true);  // even waiting returns at once
+    zvuky.PlayClip(static_cast<Clip>(3), false);  // no such clip
+    zvuky.PlayClip(ClipWin, false);
+    // The first sound of all is the victory's: the click made while inactive never sounded, and
+    // the clip the list does not hold plays nothing.
+    const auto got = heard(win.size());
+    EXPECT_EQ(got, padded(win, got.size()));
 }
 
-TEST(EffectsDevice, AClipTheOutputRefusedPlaysNothingAndTheOthersStillPlay)
+TEST_F(Effects, EffectsOffSilenceTheSoundingOnesAndOnAgainPlayFromTheFirstSample)
 {
-    // A well-formed wave in a format OpenAL does not take: 24-bit samples.
-    auto clips = soundfiles::gameClips();
-    auto odd = clips[0].Wave;
-    odd[34] = 24;
-    clips[1].Wave = odd;
+    zvuky.PlayClip(ClipWin, false);
+    ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
+    zvuky.setOn(false);
+    EXPECT_TRUE(streamGone());
+    zvuky.PlayClip(ClipWin, false);
+    zvuky.PlayClip(ClipClick, true);  // even waiting returns at once
+    EXPECT_EQ(server.playbackStreams(), 0);
+    zvuky.setOn(true);
+    // A new recording: the victory sound's start is in the old one.
+    recording = std::make_unique<MonitorRecording>(server, scratch.path("again.raw"));
+    zvuky.PlayClip(ClipClick, false);
+    const auto got = heard(click.size());
+    EXPECT_EQ(got, padded(click, got.size()));
+}
 
-    LoopbackOutput out(clips);
-    ASSERT_TRUE(out.device.isOpen());
-    out.device.setWindowActive(true);
-    out.clips.PlayClip(ClipWin, false);
-    out.render(8000);
-    EXPECT_TRUE(silent(out.heard));
-    out.clips.PlayClip(ClipClick2, false);
-    out.render(8000);
-    EXPECT_FALSE(silent(out.heard));
+TEST_F(Effects, AServerThatGoesAwayLeavesSilenceAndOneThatComesBackIsUsed)
+{
+    zvuky.PlayClip(ClipWin, false);
+    ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
+    recording.reset();
+    server.kill();
+    for (int i = 0; i < 5; ++i) zvuky.PlayClip(ClipClick2, false);  // the game goes on
+    // The effects' worker finds the stream gone and closes it.
+    EXPECT_TRUE(Poll::until([&] { return !device.lastInstanceSounding(ClipClick2); }, 10s));
+    server.start();
+    recording = std::make_unique<MonitorRecording>(server, scratch.path("back.raw"));
+    zvuky.PlayClip(ClipClick, false);
+    const auto got = heard(click.size());
+    EXPECT_EQ(got, padded(click, got.size()));
+}
+
+TEST_F(Effects, AWaitingPlayReturnsOnceItsClipHasBeenMixed)
+{
+    zvuky.PlayClip(ClipClick, true);
+    EXPECT_FALSE(device.lastInstanceSounding(ClipClick));
+    const auto got = heard(click.size());
+    EXPECT_EQ(got, padded(click, got.size()));
 }

@@ -1,121 +1,89 @@
-// The game's sound as the window drives it, on the loopback output: the player's switches for the
-// tune and the effects, before and after the window starts the tune and after it closes it.
+// The game's sound as the window drives it, on a server of the test's own: built without touching
+// the server, the tune started at the first activation, the player's M and S switches, the close.
 #include <gtest/gtest.h>
 
 #include "GameSound.h"
-#include "LoopbackOutput.h"
-#include "SoundFiles.h"
-#include "VorbisLibrary.h"
+#include "OnServer.h"
+#include "Poll.h"
+#include "VolumeScale.h"
+#include "VorbisEncoderLibrary.h"
 
 namespace {
 
-class GameSoundSwitches : public testing::Test {
+using namespace std::chrono_literals;
+
+class GameSoundOnServer : public OnServer {
 protected:
-    soundfiles::Scratch scratch;
     GameSound sound{settings()};
     AudioOut& music = *sound.musicOutput();
-    std::vector<std::int16_t> heard;
 
     GameSound::Settings settings()
     {
-        const VorbisLibrary library;
         const auto tune = scratch.path("tavl.ogg");
-        soundfiles::writeBytes(tune, soundfiles::makeStream(library, 2, 44100, 1.0));
-        GameSound::Settings s{tune.string(), soundfiles::gameClips(), {}};
-        s.Output.Loopback = true;
-        s.Output.Frequency = LoopbackOutput::Rate;
-        return s;
+        soundfiles::writeBytes(tune, soundfiles::makeStream(VorbisEncoderLibrary(), 2, 44100, 1.0));
+        return {tune.string(), soundfiles::gameClips(), {}};
     }
 
-    void render(int frames)
-    {
-        const std::size_t at = heard.size();
-        heard.resize(at + std::size_t(frames) * 2);
-        sound.effects().render(heard.data() + at, frames);
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(sound.effects().isOpen());
-        sound.effects().setWindowActive(true);
-    }
+    int streams() const { return server.playbackStreams(); }
+    bool streamsBecome(int n) const { return Poll::until([&] { return streams() == n; }, 10s); }
 };
 
 }  // namespace
 
-TEST_F(GameSoundSwitches, MusicOffBeforeTheFirstActivationStartsNothingUntilItIsOn)
+TEST_F(GameSoundOnServer, BuiltItOpensNothingAndTheTuneStartsAtTheFirstActivation)
 {
-    EXPECT_TRUE(sound.musicOn());
-    sound.setMusicOn(false);
-    EXPECT_FALSE(sound.musicOn());
+    const AudioOut& AudioOut1 = *sound.musicOutput();
+    EXPECT_EQ(AudioOut1.Input, &sound.musicInput());
+    EXPECT_EQ(AudioOut1.Volume, 200);
+    EXPECT_TRUE(sound.musicInput().Loop);
+    sound.clips().PlayClip(ClipClick, false);  // the first new game, before the window is active
+    EXPECT_EQ(streams(), 0);
+    sound.effects().setWindowActive(true);
     sound.startMusic();
-    EXPECT_FALSE(music.busy());
-    EXPECT_FALSE(sound.musicInput().isOpen());
-    sound.setMusicOn(true);
-    EXPECT_TRUE(music.busy());
-    EXPECT_TRUE(sound.musicInput().isOpen());
-}
-
-TEST_F(GameSoundSwitches, MusicOnBeforeTheFirstActivationWaitsForIt)
-{
-    sound.setMusicOn(false);
-    sound.setMusicOn(true);
-    EXPECT_FALSE(music.busy());
-    sound.startMusic();
-    EXPECT_TRUE(music.busy());
-}
-
-TEST_F(GameSoundSwitches, MusicOffStopsTheTuneAndOnAgainRestartsItAsOftenAsAsked)
-{
-    sound.startMusic();
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(music.busy());
-        render(4096);
-        sound.setMusicOn(false);
-        EXPECT_FALSE(music.busy());
-        EXPECT_FALSE(sound.musicInput().isOpen());
-        sound.setMusicOn(false);  // already off: nothing
-        const std::size_t stopped = heard.size();
-        render(8192);
-        EXPECT_TRUE(silent(heard, stopped));
-        sound.setMusicOn(true);
-    }
-    EXPECT_TRUE(music.busy());
-    sound.setMusicOn(true);  // already on: the tune goes on
-    EXPECT_TRUE(music.busy());
-}
-
-TEST_F(GameSoundSwitches, MusicSwitchAfterTheCloseFindsNoTune)
-{
-    sound.startMusic();
+    EXPECT_TRUE(streamsBecome(1));
     sound.closeMusic();
+    EXPECT_EQ(sound.musicOutput(), nullptr);
+    EXPECT_TRUE(streamsBecome(0));
+    sound.closeMusic();                   // a second close finds nothing to destroy
+    EXPECT_NO_THROW(sound.startMusic());  // nor anything to start
     EXPECT_NO_THROW(sound.setMusicOn(false));
     EXPECT_NO_THROW(sound.setMusicOn(true));
-    EXPECT_EQ(sound.musicOutput(), nullptr);
 }
 
-TEST_F(GameSoundSwitches, EffectsOffStopTheSoundingOnesAndPlayNothingUntilOnAgain)
+TEST_F(GameSoundOnServer, MusicOffOpensNoStreamAndOnAgainPlaysFromTheBeginning)
 {
-    const auto click = soundfiles::clipSamples(soundfiles::gameClips()[ClipClick]);
-    sound.clips().PlayClip(ClipWin, false);
-    render(4000);
-    EXPECT_FALSE(silent(heard));
+    sound.setMusicOn(false);
+    sound.startMusic();
+    EXPECT_FALSE(music.busy());  // nothing was started, so no stream is made
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        recording = std::make_unique<MonitorRecording>(server, scratch.path("round.raw"));
+        sound.setMusicOn(true);
+        EXPECT_TRUE(music.busy());
+        // The tune's start at 200/255, as at the first start.
+        const auto once = soundfiles::decodeAll(*std::make_unique<VorbisLibrary>(), scratch.path("tavl.ogg"));
+        std::vector<std::int16_t> want(once.size());
+        for (std::size_t i = 0; i < once.size(); ++i) want[i] = scaleSample(once[i], 200);
+        want = soundfiles::fromFirstSound(want);
+        want.resize(22050);
+        EXPECT_TRUE(recording->fromFirstSound(want.size()) == want);
+        sound.setMusicOn(false);
+        EXPECT_FALSE(music.busy());
+        EXPECT_TRUE(streamsBecome(0));
+    }
+}
 
+TEST_F(GameSoundOnServer, EffectsOffPlayNothingAndOnAgainAClickIsHeardBesideTheTune)
+{
+    sound.effects().setWindowActive(true);
     sound.setEffectsOn(false);
     EXPECT_FALSE(sound.effectsOn());
-    const std::size_t off = heard.size();
     for (Clip clip : {ClipClick, ClipWin, ClipClick2}) sound.clips().PlayClip(clip, false);
-    sound.clips().PlayClip(ClipClick, true);  // even waiting returns at once
-    render(LoopbackOutput::Rate);
-    EXPECT_TRUE(silent(heard, off));
-
-    // On again: a click is heard exactly, from its first sample; the stopped victory sound is not.
+    EXPECT_EQ(streams(), 0);
     sound.setEffectsOn(true);
-    heard.clear();
-    sound.clips().PlayClip(ClipClick, false);
-    render(8000);
-    std::vector<std::int32_t> mix(heard.size(), 0);
-    addAt(mix, click, 0);
-    EXPECT_EQ(heard, std::vector<std::int16_t>(mix.begin(), mix.end()));
+    sound.startMusic();
+    ASSERT_TRUE(streamsBecome(1));
+    sound.clips().PlayClip(ClipWin, false);
+    EXPECT_TRUE(streamsBecome(2));  // the tune's and the effects'
+    EXPECT_TRUE(streamsBecome(1));  // the effects' goes once the victory sound has played
 }

@@ -1,6 +1,8 @@
 // Temporary working folders for the programs of the window tests.
 #include "RunFolder.h"
 
+#include "PulseServer.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -20,7 +22,6 @@ RunFolder::RunFolder(const fs::path& dataSource)
         fs::copy(dataSource, data(), fs::copy_options::recursive);
     fs::create_directory(root_ / "runtime");
     fs::permissions(root_ / "runtime", fs::perms::owner_all);
-    std::ofstream(root_ / "alsoft.conf") << "[general]\ndrivers = null\n";
     std::ofstream(emptyFile()).flush();
 }
 
@@ -32,12 +33,11 @@ RunFolder::~RunFolder()
 
 std::vector<std::string> RunFolder::environment(const std::string& display) const
 {
-    return ChildProcess::environmentWith({
-        "DISPLAY=" + display,
-        "ALSOFT_CONF=" + (root_ / "alsoft.conf").string(),
-        "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(),
-        "QT_QPA_PLATFORM=xcb",
-    });
+    std::vector<std::string> changes = PulseServer::silentEnvironment(root_);
+    changes.insert(changes.end(), {"DISPLAY=" + display,
+                                   "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(),
+                                   "QT_QPA_PLATFORM=xcb"});
+    return ChildProcess::environmentWith(changes);
 }
 
 std::string RunFolder::read(const fs::path& file) const

@@ -1,6 +1,8 @@
 // Test inputs for the sound: clips from the assets and synthesised streams.
 #include "SoundFiles.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -9,6 +11,7 @@
 
 #include "OggEncoder.h"
 #include "VorbisIn.h"
+#include "VorbisEncoderLibrary.h"
 #include "VorbisLibrary.h"
 #include "WaveData.h"
 
@@ -45,7 +48,7 @@ std::vector<std::int16_t> clipSamples(const SoundClip& clip)
     return out;
 }
 
-std::vector<std::uint8_t> makeStream(const VorbisLibrary& library, int channels, int rate,
+std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate,
                                      double seconds)
 {
     const auto frames = std::size_t(seconds * rate);
@@ -60,6 +63,25 @@ std::vector<std::uint8_t> makeStream(const VorbisLibrary& library, int channels,
         }
     }
     return OggEncoder(library).encode(pcm, channels, rate, 0.3f, 7);
+}
+
+std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples)
+{
+    const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
+    if (first == samples.end()) return {};
+    return {samples.begin() + (first - samples.begin()) / 2 * 2, samples.end()};
+}
+
+void addAt(std::vector<std::int32_t>& mix, const std::vector<std::int16_t>& sound, std::size_t at)
+{
+    for (std::size_t i = 0; i < sound.size() && at + i < mix.size(); ++i) mix[at + i] += sound[i];
+}
+
+std::vector<std::int16_t> saturated(const std::vector<std::int32_t>& mix)
+{
+    std::vector<std::int16_t> out(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) out[i] = std::int16_t(std::clamp(mix[i], -32768, 32767));
+    return out;
 }
 
 std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& file)

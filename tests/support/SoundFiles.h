@@ -7,6 +7,7 @@
 
 #include "SoundClip.h"
 
+class VorbisEncoderLibrary;
 class VorbisLibrary;
 
 namespace soundfiles {
@@ -20,8 +21,15 @@ std::vector<SoundClip> gameClips();
 std::vector<std::int16_t> clipSamples(const SoundClip& clip);
 
 // A short stream of gliding tones, different on each channel, with quiet and loud passages.
-std::vector<std::uint8_t> makeStream(const VorbisLibrary& library, int channels, int rate,
+std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate,
                                      double seconds);
+// Interleaved stereo samples from the frame that holds the first one that is not zero; empty when
+// all are zero.
+std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples);
+// Adds `sound` into `mix` from sample `at` on (what fits); saturated() then clips the sum to 16 bits
+// as a mixer does.
+void addAt(std::vector<std::int32_t>& mix, const std::vector<std::int16_t>& sound, std::size_t at);
+std::vector<std::int16_t> saturated(const std::vector<std::int32_t>& mix);
 // All 16-bit samples of a stream, decoded once from start to end.
 std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& file);
 

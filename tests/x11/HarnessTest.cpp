@@ -113,9 +113,9 @@ TEST_F(HarnessTest, ARunningProgramIsReportedAsRunningUntilStopped)
 TEST_F(HarnessTest, AHiddenLibraryDoesNotLoadWhileOthersStillDo)
 {
     const auto library = libraryFile("libvorbisenc.so.2");
-    auto hidden = startHiding(library, {X11_PROBE, "--dlopen", "libvorbisenc.so.2"});
+    auto hidden = startHiding({library}, {X11_PROBE, "--dlopen", "libvorbisenc.so.2"});
     EXPECT_EQ(hidden->waitExit(Patience), ProbeWindow::LoadFailed) << report();
-    auto other = startHiding(library, {X11_PROBE, "--dlopen", "libvorbisfile.so.3"});
+    auto other = startHiding({library}, {X11_PROBE, "--dlopen", "libvorbisfile.so.3"});
     EXPECT_EQ(other->waitExit(Patience), 0) << report();
     auto outside = startProbe({"--dlopen", "libvorbisenc.so.2"});
     EXPECT_EQ(outside->waitExit(Patience), 0) << report();

@@ -389,11 +389,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TavloCloseTest,
                                            CloseCase{"WindowManagerClose", {}, "alt+F4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class TavloMissingLibraryTest : public TavloTest, public ::testing::WithParamInterface<const char*> {};
+struct MissingCase {
+    const char* name;
+    std::vector<const char*> sonames;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TavloMissingLibraryTest : public TavloTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(TavloMissingLibraryTest, StartupBoxThenExitCodeOneWithoutTheWindow)
 {
-    auto tavlo = startHiding(libraryFile(GetParam()), {TAVLO_PROGRAM});
+    std::vector<fs::path> hidden;
+    for (const char* soname : GetParam().sonames) hidden.push_back(libraryFile(soname));
+    auto tavlo = startHiding(hidden, {TAVLO_PROGRAM});
     const auto box = waitForWindow(tavlo->pid(), isStartupBox);
     ASSERT_TRUE(box) << report();
     EXPECT_FALSE(hasWindow(tavlo->pid(), isMainWindow));
@@ -403,15 +415,16 @@ TEST_P(TavloMissingLibraryTest, StartupBoxThenExitCodeOneWithoutTheWindow)
     EXPECT_EQ(exitCode, 1) << report();
 }
 
-// Each library the sound loads at run time: the four decoder libraries and OpenAL.
-INSTANTIATE_TEST_SUITE_P(Cases, TavloMissingLibraryTest,
-                         ::testing::Values(VorbisLibraryNames[0].Soname, VorbisLibraryNames[1].Soname,
-                                           VorbisLibraryNames[2].Soname, VorbisLibraryNames[3].Soname,
-                                           OpenAlLibraryName.Soname),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             return name.substr(3, name.find('.') - 3);
-                         });
+// Each decoder library the sound loads at run time, and both sound outputs' libraries (either alone
+// serves).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TavloMissingLibraryTest,
+    ::testing::Values(MissingCase{"ogg", {VorbisLibraryNames[0].Soname}},
+                      MissingCase{"vorbis", {VorbisLibraryNames[1].Soname}},
+                      MissingCase{"vorbisfile", {VorbisLibraryNames[2].Soname}},
+                      MissingCase{"vorbisenc", {VorbisLibraryNames[3].Soname}},
+                      MissingCase{"pulseAndAsound", {PulseLibraryName.Soname, AlsaLibraryName.Soname}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ScoreCase {
     const char* name;

@@ -21,16 +21,19 @@ std::unique_ptr<ChildProcess> X11Test::start(const std::vector<std::string>& arg
         argv, folder_.root(), folder_.environment(server_.name()), folder_.output(), {}});
 }
 
-std::unique_ptr<ChildProcess> X11Test::startHiding(const std::filesystem::path& library,
+std::unique_ptr<ChildProcess> X11Test::startHiding(const std::vector<std::filesystem::path>& libraries,
                                                    const std::vector<std::string>& argv)
 {
     // unshare and sh both exec, so the program keeps the process id of the started child.
     std::vector<std::string> wrapped{"unshare"};
     if (geteuid() != 0)
         wrapped.push_back("--map-root-user");
-    wrapped.insert(wrapped.end(), {"--mount", "--propagation", "private", "sh", "-c",
-                                   "mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\"", "sh",
-                                   folder_.emptyFile().string(), library.string()});
+    wrapped.insert(wrapped.end(),
+                   {"--mount", "--propagation", "private", "sh", "-c",
+                    "empty=$1 n=$2; shift 2; while [ \"$n\" -gt 0 ]; do mount --bind \"$empty\" \"$1\" || exit 1; "
+                    "shift; n=$((n - 1)); done; exec \"$@\"",
+                    "sh", folder_.emptyFile().string(), std::to_string(libraries.size())});
+    for (const auto& library : libraries) wrapped.push_back(library.string());
     wrapped.insert(wrapped.end(), argv.begin(), argv.end());
     return start(wrapped);
 }

@@ -32,9 +32,9 @@ protected:
 
     // Starts argv in the run folder with its environment; output goes to the folder's output file.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& argv);
-    // The same, in a private mount namespace where the given library file reads as an empty file,
-    // so dlopen fails on it while the rest of the system stays as it is.
-    std::unique_ptr<ChildProcess> startHiding(const std::filesystem::path& library,
+    // The same, in a private mount namespace where the given library files read as empty files,
+    // so dlopen fails on them while the rest of the system stays as it is.
+    std::unique_ptr<ChildProcess> startHiding(const std::vector<std::filesystem::path>& libraries,
                                               const std::vector<std::string>& argv);
 
     // The first viewable window of the process that the filter accepts, waiting for it.

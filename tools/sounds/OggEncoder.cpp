@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "VorbisLibrary.h"
+#include "VorbisEncoderLibrary.h"
 
-OggEncoder::OggEncoder(const VorbisLibrary& library) : library_(library) {}
+OggEncoder::OggEncoder(const VorbisEncoderLibrary& library) : library_(library) {}
 
 std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, int channels,
                                              int sampleRate, float quality, int serial) const
 {
-    const VorbisFunctions& f = library_.functions();
+    const VorbisEncoderFunctions& f = library_.functions();
     vorbis_info vi;
     vorbis_comment vc;
     vorbis_dsp_state vd;

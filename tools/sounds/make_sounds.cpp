@@ -8,7 +8,7 @@
 #include "ClipSynth.h"
 #include "OggEncoder.h"
 #include "TuneSynth.h"
-#include "VorbisLibrary.h"
+#include "VorbisEncoderLibrary.h"
 #include "WaveFile.h"
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         write(assets / "clips" / "click2.wav", click);
         write(assets / "clips" / "win.wav", makeWave(ClipSynth::win(), 2, 44100));
 
-        const VorbisLibrary library;
+        const VorbisEncoderLibrary library;
         const OggEncoder encoder(library);
         write(assets / "data" / "tavl.ogg",
               encoder.encode(TuneSynth::render(), 2, 44100, TuneQuality, TuneSerial));

@@ -1,0 +1,28 @@
+// A playback stream on ALSA's default device, for a desktop without a sound server. Written without
+// blocking, waiting in poll() on the device and on an event that interrupt() raises.
+#pragma once
+#include <memory>
+
+#include "AlsaFunctions.h"
+#include "PcmStream.h"
+
+class AlsaStream : public PcmStream {
+public:
+    // The default device opened and set up for the shape; none when there is no such device.
+    static std::unique_ptr<AlsaStream> open(const AlsaFunctions& alsa, const StreamShape& shape);
+    ~AlsaStream() override;
+
+    bool write(const std::int16_t* samples, std::size_t frames) override;
+    bool drain() override;
+    void interrupt() override;
+
+private:
+    AlsaStream(const AlsaFunctions& alsa, snd_pcm_t* pcm, int event);
+
+    const AlsaFunctions& alsa_;
+    snd_pcm_t* pcm_;
+    int event_;  // an eventfd, readable once interrupted
+
+    bool interrupted() const;
+    bool waitForRoom();
+};

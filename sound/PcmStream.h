@@ -1,0 +1,25 @@
+// One playback stream of interleaved stereo 16-bit samples on the sound output, open from its
+// making to its destruction. Each is used by one thread, except interrupt().
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct StreamShape {
+    int Rate = 44100;
+    int BufferMs = 0;   // how much the output keeps queued
+    int RequestMs = 0;  // how much it asks for at a time: the writer wakes about this often
+    const char* Name = "";  // how the desktop's volume mixer names the stream
+};
+
+class PcmStream {
+public:
+    virtual ~PcmStream() = default;  // closes at once, without playing what is queued
+
+    // Queues `frames` frames, waiting for room. False once the output has failed (a sound server
+    // that went away) or the stream was interrupted.
+    virtual bool write(const std::int16_t* samples, std::size_t frames) = 0;
+    // Waits until everything queued has played; false as for write.
+    virtual bool drain() = 0;
+    // From another thread: a write or drain in progress, and every later one, returns false at once.
+    virtual void interrupt() = 0;
+};

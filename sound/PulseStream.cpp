@@ -1,0 +1,117 @@
+// Every call into libpulse here is made with the main loop locked; the loop's thread signals the
+// waiting writer from the stream's callbacks.
+#include "PulseStream.h"
+
+#include "SoundIdentity.h"
+
+std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
+                                  pa_context* context, const StreamShape& shape)
+{
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(shape.Rate), 2};
+    const auto bytes = [&](int ms) { return std::uint32_t(std::int64_t(shape.Rate) * ms / 1000 * 4); };
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = bytes(shape.BufferMs);
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = bytes(shape.RequestMs);
+    attr.fragsize = std::uint32_t(-1);
+
+    pa_proplist* props = pa.pa_proplist_new();
+    pa.pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, SoundIdentity::ApplicationName);
+    pa.pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, SoundIdentity::IconName);
+    pa.pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, SoundIdentity::MediaRole);
+    pa_stream* s = pa.pa_stream_new_with_proplist(context, shape.Name, &spec, nullptr, props);
+    pa.pa_proplist_free(props);
+    if (s == nullptr) return nullptr;
+    // Destroyed again (the loop's lock may be taken twice) when the server refuses the stream.
+    std::unique_ptr<PulseStream> stream(new PulseStream(pa, loop, s));
+    // The buffer asked for is the stream's latency, so the server's sink runs no faster than the
+    // shortest of the game's streams needs, and only while that stream exists.
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_UNMUTED);
+    if (pa.pa_stream_connect_playback(s, nullptr, &attr, flags, nullptr, nullptr) == 0) {
+        for (;;) {
+            const pa_stream_state_t state = pa.pa_stream_get_state(s);
+            if (state == PA_STREAM_READY) return stream;
+            if (!PA_STREAM_IS_GOOD(state)) break;
+            pa.pa_threaded_mainloop_wait(loop);
+        }
+    }
+    return nullptr;
+}
+
+PulseStream::PulseStream(const PulseFunctions& pa, pa_threaded_mainloop* loop, pa_stream* stream)
+    : pa_(pa), loop_(loop), stream_(stream)
+{
+    pa_.pa_stream_set_state_callback(stream_, &PulseStream::wake, this);
+    pa_.pa_stream_set_write_callback(stream_, &PulseStream::wakeForRoom, this);
+}
+
+PulseStream::~PulseStream()
+{
+    pa_.pa_threaded_mainloop_lock(loop_);
+    pa_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_.pa_stream_disconnect(stream_);
+    pa_.pa_stream_unref(stream_);
+    pa_.pa_threaded_mainloop_unlock(loop_);
+}
+
+bool PulseStream::usable() const
+{
+    return !interrupted_ && pa_.pa_stream_get_state(stream_) == PA_STREAM_READY;
+}
+
+bool PulseStream::write(const std::int16_t* samples, std::size_t frames)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(samples);
+    std::size_t left = frames * 4;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    while (left > 0 && usable()) {
+        const std::size_t room = pa_.pa_stream_writable_size(stream_);
+        if (room == std::size_t(-1)) break;
+        if (room == 0) {
+            pa_.pa_threaded_mainloop_wait(loop_);
+            continue;
+        }
+        const std::size_t n = room < left ? room : left;
+        if (pa_.pa_stream_write(stream_, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) break;
+        data += n;
+        left -= n;
+    }
+    const bool ok = left == 0 && usable();
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    return ok;
+}
+
+bool PulseStream::drain()
+{
+    pa_.pa_threaded_mainloop_lock(loop_);
+    pa_operation* op = usable() ? pa_.pa_stream_drain(stream_, &PulseStream::drained, this) : nullptr;
+    if (op != nullptr) {
+        while (usable() && pa_.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            pa_.pa_threaded_mainloop_wait(loop_);
+        pa_.pa_operation_unref(op);
+    }
+    const bool ok = op != nullptr && usable();
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    return ok;
+}
+
+void PulseStream::interrupt()
+{
+    interrupted_ = true;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    pa_.pa_threaded_mainloop_signal(loop_, 0);
+    pa_.pa_threaded_mainloop_unlock(loop_);
+}
+
+// The stream's callbacks run on the loop's thread with the loop locked.
+void PulseStream::wake(pa_stream*, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    s->pa_.pa_threaded_mainloop_signal(s->loop_, 0);
+}
+
+void PulseStream::wakeForRoom(pa_stream* stream, std::size_t, void* self) { wake(stream, self); }
+
+void PulseStream::drained(pa_stream* stream, int, void* self) { wake(stream, self); }

@@ -1,0 +1,35 @@
+// A playback stream on the desktop's sound server, through libpulse's threaded main loop: the loop's
+// thread talks to the server, the writer waits on the loop until the server asks for samples.
+#pragma once
+#include <atomic>
+#include <memory>
+
+#include "PcmStream.h"
+#include "PulseFunctions.h"
+
+class PulseStream : public PcmStream {
+public:
+    // With the loop locked: connects a stream on `context`, which is ready; none when the server
+    // refuses it.
+    static std::unique_ptr<PulseStream> connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
+                                pa_context* context, const StreamShape& shape);
+    ~PulseStream() override;
+
+    bool write(const std::int16_t* samples, std::size_t frames) override;
+    bool drain() override;
+    void interrupt() override;
+
+private:
+    PulseStream(const PulseFunctions& pa, pa_threaded_mainloop* loop, pa_stream* stream);
+
+    const PulseFunctions& pa_;
+    pa_threaded_mainloop* loop_;
+    pa_stream* stream_;
+    std::atomic<bool> interrupted_{false};
+
+    // With the loop locked: whether the stream can still play.
+    bool usable() const;
+    static void wake(pa_stream*, void* self);
+    static void wakeForRoom(pa_stream*, std::size_t, void* self);
+    static void drained(pa_stream*, int, void* self);
+};

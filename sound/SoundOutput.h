@@ -1,0 +1,54 @@
+// The sound output the effects and the tune play on: the desktop's sound server through libpulse
+// (PulseAudio, or PipeWire's PulseAudio service), or where no server answers, ALSA's default device
+// through libasound. Both libraries are loaded with dlopen when the output is built; nothing talks
+// to a server or a device until a stream is asked for, and each stream is made on its own.
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "AlsaFunctions.h"
+#include "PcmStream.h"
+#include "PulseFunctions.h"
+#include "SharedLibrary.h"
+#include "SoundLibraries.h"
+
+class PulseConnection;
+
+class SoundOutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SoundOutput {
+public:
+    struct Libraries {
+        std::string Pulse = PulseLibraryName.Soname;  // tests name missing ones
+        std::string Alsa = AlsaLibraryName.Soname;
+    };
+
+    // Loads both libraries. A library that lacks an entry point counts as not loaded; when neither
+    // loads this fails with "libpulse.so.0 is not loaded" (the first one's file name).
+    SoundOutput();
+    explicit SoundOutput(const Libraries& libraries);
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // A new stream on the sound server, else on ALSA's default device; none when neither answers.
+    // Safe from several threads; it waits for the server, so the callers are the sound's threads.
+    std::unique_ptr<PcmStream> open(const StreamShape& shape);
+
+    // The entry points, for the loader's tests; null where the library did not load.
+    const PulseFunctions* pulse() const { return pulseLoaded_ ? &pulse_ : nullptr; }
+    const AlsaFunctions* alsa() const { return alsaLoaded_ ? &alsa_ : nullptr; }
+
+private:
+    SharedLibrary pulseLibrary_;
+    SharedLibrary alsaLibrary_;
+    PulseFunctions pulse_;
+    AlsaFunctions alsa_;
+    bool pulseLoaded_;
+    bool alsaLoaded_;
+    std::unique_ptr<PulseConnection> connection_;
+};
