@@ -1,5 +1,5 @@
 // The worker sleeps until an effect is requested, opens the stream, mixes the sounding instances
-// into it 5 ms at a time (the output's pace sets the worker's), and closes the stream once they
+// into it 10 ms at a time (the output's pace sets the worker's), and closes the stream once they
 // have all ended and been played out.
 #include "EffectsDevice.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t ChunkFrames = std::size_t(EffectsDevice::Shape.Rate) * 5 / 1000;
+constexpr std::size_t ChunkFrames = std::size_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.RequestMs / 1000;
 
 std::int16_t sampleAt(const std::uint8_t* bytes, std::size_t i)
 {

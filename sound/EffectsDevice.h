@@ -20,8 +20,9 @@ struct WaveData;
 class EffectsDevice {
 public:
     // The effects' stream: 44.1 kHz stereo, a short buffer so a click is heard soon, mixed and
-    // written 5 ms at a time.
-    static constexpr StreamShape Shape{44100, 20, 5, "Effects"};
+    // written 10 ms at a time. A 20 ms buffer ran dry now and then on a busy machine, and a click
+    // lost a piece.
+    static constexpr StreamShape Shape{44100, 40, 10, "Effects"};
 
     explicit EffectsDevice(SoundOutput& output);
     ~EffectsDevice();  // every sound stops

@@ -62,6 +62,14 @@ std::vector<std::int16_t> padded(std::vector<std::int16_t> sound, std::size_t si
     return sound;
 }
 
+// Where `heard` first differs from `want`, or their size when it does not.
+std::size_t firstDifference(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& want)
+{
+    std::size_t i = 0;
+    while (i < heard.size() && i < want.size() && heard[i] == want[i]) ++i;
+    return i;
+}
+
 }  // namespace
 
 TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
@@ -69,7 +77,7 @@ TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
     EXPECT_EQ(server.playbackStreams(), 0);  // nothing is open before an effect sounds
     zvuky.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
-    EXPECT_EQ(got, padded(click, got.size()));
+    EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
     EXPECT_TRUE(streamGone());
 }
 
@@ -80,7 +88,7 @@ TEST_F(Effects, TwoClicksFiftyMillisecondsApartSoundTogether)
     zvuky.PlayClip(ClipClick2, false);
     const auto got = heard(2 * click.size());
     std::size_t second = 0;
-    EXPECT_EQ(got, expectTwo(got, click, click, second));
+    EXPECT_EQ(firstDifference(got, expectTwo(got, click, click, second)), got.size());
     // The second began while the first still sounded.
     EXPECT_GT(second, 0u);
     EXPECT_LT(second, click.size());
@@ -93,7 +101,7 @@ TEST_F(Effects, TheVictorySoundAndAClickSoundTogetherNeitherCutOff)
     zvuky.PlayClip(ClipClick, false);
     const auto got = heard(win.size());
     std::size_t click2At = 0;
-    EXPECT_EQ(got, expectTwo(got, win, click, click2At));
+    EXPECT_EQ(firstDifference(got, expectTwo(got, win, click, click2At)), got.size());
     EXPECT_GT(click2At, 0u);
     EXPECT_LT(click2At + click.size(), win.size());
 }
@@ -118,7 +126,7 @@ TEST_F(Effects, NothingIsHeardWhileAnotherWindowIsActive)
     // The first sound of all is the victory's: the click made while inactive never sounded, and
     // the clip the list does not hold plays nothing.
     const auto got = heard(win.size());
-    EXPECT_EQ(got, padded(win, got.size()));
+    EXPECT_EQ(firstDifference(got, padded(win, got.size())), got.size());
 }
 
 TEST_F(Effects, EffectsOffSilenceTheSoundingOnesAndOnAgainPlayFromTheFirstSample)
@@ -135,7 +143,7 @@ TEST_F(Effects, EffectsOffSilenceTheSoundingOnesAndOnAgainPlayFromTheFirstSample
     recording = std::make_unique<MonitorRecording>(server, scratch.path("again.raw"));
     zvuky.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
-    EXPECT_EQ(got, padded(click, got.size()));
+    EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
 }
 
 TEST_F(Effects, AServerThatGoesAwayLeavesSilenceAndOneThatComesBackIsUsed)
@@ -151,7 +159,7 @@ TEST_F(Effects, AServerThatGoesAwayLeavesSilenceAndOneThatComesBackIsUsed)
     recording = std::make_unique<MonitorRecording>(server, scratch.path("back.raw"));
     zvuky.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
-    EXPECT_EQ(got, padded(click, got.size()));
+    EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
 }
 
 TEST_F(Effects, AWaitingPlayReturnsOnceItsClipHasBeenMixed)
@@ -159,5 +167,5 @@ TEST_F(Effects, AWaitingPlayReturnsOnceItsClipHasBeenMixed)
     zvuky.PlayClip(ClipClick, true);
     EXPECT_FALSE(device.lastInstanceSounding(ClipClick));
     const auto got = heard(click.size());
-    EXPECT_EQ(got, padded(click, got.size()));
+    EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
 }

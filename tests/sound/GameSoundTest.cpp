@@ -24,6 +24,17 @@ protected:
         return {tune.string(), soundfiles::gameClips(), {}};
     }
 
+    // The tune at 200/255 from its first sound, `samples` long.
+    std::vector<std::int16_t> tuneFromItsFirstSound(std::size_t samples)
+    {
+        const auto once = soundfiles::decodeAll(*std::make_unique<VorbisLibrary>(), scratch.path("tavl.ogg"));
+        std::vector<std::int16_t> want(once.size());
+        for (std::size_t i = 0; i < once.size(); ++i) want[i] = scaleSample(once[i], 200);
+        want = soundfiles::fromFirstSound(want);
+        want.resize(samples);
+        return want;
+    }
+
     int streams() const { return server.playbackStreams(); }
     bool streamsBecome(int n) const { return Poll::until([&] { return streams() == n; }, 10s); }
 };
@@ -61,11 +72,7 @@ TEST_F(GameSoundOnServer, MusicOffOpensNoStreamAndOnAgainPlaysFromTheBeginning)
         sound.setMusicOn(true);
         EXPECT_TRUE(music.busy());
         // The tune's start at 200/255, as at the first start.
-        const auto once = soundfiles::decodeAll(*std::make_unique<VorbisLibrary>(), scratch.path("tavl.ogg"));
-        std::vector<std::int16_t> want(once.size());
-        for (std::size_t i = 0; i < once.size(); ++i) want[i] = scaleSample(once[i], 200);
-        want = soundfiles::fromFirstSound(want);
-        want.resize(22050);
+        const auto want = tuneFromItsFirstSound(22050);
         EXPECT_TRUE(recording->fromFirstSound(want.size()) == want);
         sound.setMusicOn(false);
         EXPECT_FALSE(music.busy());
@@ -83,7 +90,20 @@ TEST_F(GameSoundOnServer, EffectsOffPlayNothingAndOnAgainAClickIsHeardBesideTheT
     sound.setEffectsOn(true);
     sound.startMusic();
     ASSERT_TRUE(streamsBecome(1));
-    sound.clips().PlayClip(ClipWin, false);
-    EXPECT_TRUE(streamsBecome(2));  // the tune's and the effects'
-    EXPECT_TRUE(streamsBecome(1));  // the effects' goes once the victory sound has played
+    // The tune alone first, then with the click over it: what the recording holds beyond the tune
+    // is the click, whole from its first sample.
+    const auto tune = tuneFromItsFirstSound(2 * 44100);
+    ASSERT_EQ(recording->fromFirstSound(8820).size(), 8820u);
+    sound.clips().PlayClip(ClipClick, false);
+    EXPECT_EQ(streams(), 2);  // the tune's and the effects'
+    const auto heard = recording->fromFirstSound(tune.size());
+    ASSERT_EQ(heard.size(), tune.size());
+    std::vector<std::int16_t> beyond(heard.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) beyond[i] = std::int16_t(heard[i] - tune[i]);
+    const auto click = soundfiles::fromFirstSound(soundfiles::clipSamples(sound.clips().items()[ClipClick]));
+    beyond = soundfiles::fromFirstSound(beyond);
+    ASSERT_GE(beyond.size(), click.size());
+    beyond.resize(click.size());
+    EXPECT_TRUE(beyond == click);
+    EXPECT_TRUE(streamsBecome(1));  // the effects' goes once the click has played
 }
