@@ -1,12 +1,14 @@
 // Tavlo's figures in one run, next to the GTK sliding puzzle gnome-taquin where it is installed:
 // time from exec to the mapped window and resident memory 5 s after mapping (interleaved pairs,
-// medians), the CPU of an idle round with the tune playing, the delay from a click's request to
-// its first sample at the output, and the instructions run until the window's first paint.
-// Beside them the floor the platform sets: an empty Qt 6 window's start-up and memory, and what
-// OpenAL Soft's device and context hold.
-// Windows run on a private Xvfb with openbox and OpenAL Soft's null output; the click's delay is
-// taken in this process with the game's own sound settings. Prints figures, checks nothing.
-// Usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH]
+// medians), the game's and the sound server's CPU in an idle round with the tune playing and with
+// it off, the delay from a click's request to the click in the server's mix, and the instructions
+// run until the window's first paint. Beside them the floor the platform sets: an empty Qt 6
+// window's start-up and memory.
+// Windows run on a private Xvfb with openbox; the sound goes to a sound server the benchmark starts
+// on a private socket with a null sink at 44.1 kHz (PulseAudio, or with --server pipewire PipeWire's
+// PulseAudio service). The click's delay is taken in this process with the game's own sound.
+// Prints figures, checks nothing.
+// Usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]
 // --program measures another build of the game (say, the one before a change) in place of this one.
 // The game's layout brings Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "Layout.h"
@@ -22,14 +24,15 @@
 #include <vector>
 
 #include "ClickLatency.h"
-#include "ClipList.h"
-#include "EffectsDevice.h"
 #include "FirstPaintCount.h"
-#include "PlayingTune.h"
+#include "GameSound.h"
+#include "OggEncoder.h"
+#include "PipeWireServer.h"
 #include "ProcessStats.h"
+#include "PulseServer.h"
 #include "RunFolder.h"
 #include "SoundFiles.h"
-#include "WaveOutput.h"
+#include "VorbisEncoderLibrary.h"
 #include "WindowRuns.h"
 #include "XServer.h"
 
@@ -77,12 +80,21 @@ std::string format(const char* pattern, double value)
     return text;
 }
 
+// The environment with the sound server's address in place of the silent one.
+std::vector<std::string> withServer(std::vector<std::string> environment, const std::string& address)
+{
+    for (std::string& entry : environment)
+        if (entry.starts_with("PULSE_SERVER=")) entry = "PULSE_SERVER=" + address;
+    return environment;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int pairs = 11, idlePairs = 3;
     std::string program = TAVLO_PROGRAM;
+    std::string serverName = "pulseaudio";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pairs" && i + 1 < argc)
@@ -91,26 +103,51 @@ int main(int argc, char** argv)
             idlePairs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--program" && i + 1 < argc)
             program = argv[++i];
+        else if (a == "--server" && i + 1 < argc)
+            serverName = argv[++i];
         else {
-            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH]\n";
+            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]\n";
             return 2;
         }
     }
     XServer x;
     RunFolder folder(TAVLO_ASSETS "/data");
     WindowRuns runs(x, folder);
+    const soundfiles::Scratch serverFolder;
+    std::unique_ptr<PulseServer> pulse;
+    std::unique_ptr<PipeWireServer> pipewire;
+    std::string address;
+    std::vector<pid_t> serverPids;
+    try {
+        if (serverName == "pipewire") {
+            pipewire = std::make_unique<PipeWireServer>(serverFolder.path("pipewire"));
+            address = pipewire->address();
+            serverPids = pipewire->pids();
+        } else {
+            pulse = std::make_unique<PulseServer>(serverFolder.path("pulseaudio"));
+            address = pulse->address();
+            serverPids = {pulse->pid()};
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tavlo_bench: " << e.what() << "\n";
+        return 1;
+    }
+    std::printf("Sound server: %s at %s\n", serverName.c_str(), address.c_str());
+    const auto soundEnvironment = withServer(folder.environment(x.name()), address);
     const auto isGameWindow = [](const ClientWindow& w) {
         return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
     };
-    const WindowRuns::Program tavlo{"tavlo", {program}, folder.environment(x.name()), isGameWindow};
-    const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, folder.environment(x.name()), isGameWindow};
+    const WindowRuns::Program tavlo{"tavlo", {program}, soundEnvironment, isGameWindow, serverPids};
+    const WindowRuns::Program tavloNoMusic{"tavlo --no-music", {program, "--no-music"}, soundEnvironment,
+                                           isGameWindow, serverPids};
+    const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, folder.environment(x.name()), isGameWindow, {}};
     // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
     // backend spares the peer that, as a desktop's bus would.
     std::optional<WindowRuns::Program> peer;
     if (const auto path = findPeer()) {
-        auto environment = folder.environment(x.name());
+        auto environment = soundEnvironment;
         environment.push_back("GSETTINGS_BACKEND=memory");
-        peer = WindowRuns::Program{"gnome-taquin", {path->string()}, environment, [](const ClientWindow&) { return true; }};
+        peer = WindowRuns::Program{"gnome-taquin", {path->string()}, environment, [](const ClientWindow&) { return true; }, {}};
     } else {
         std::printf("gnome-taquin is not installed (scripts/install-deps.sh --bench installs it): no ratios\n");
     }
@@ -157,18 +194,30 @@ int main(int argc, char** argv)
     figures.push_back({"  floor: a bare Qt 6 window, exec to mapped", "-", format("%.3f s", WindowRuns::median(floor)),
                        floorRatios.empty() ? "-" : format("%.2f", WindowRuns::median(floorRatios)), "-"});
 
-    std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 23 s, %d interleaved pairs:\n", idlePairs);
-    std::vector<double> ourMemory, theirMemory, memoryRatios, ourIdleCpu, theirIdleCpu;
+    std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 38 s (the peer to 23 s), %d interleaved pairs:\n", idlePairs);
+    std::vector<double> ourMemory, theirMemory, memoryRatios, ourIdleCpu, theirIdleCpu, serverCpu, quietCpu,
+        quietServerCpu;
+    const auto print = [](const char* label, const WindowRuns::Idle& r) {
+        std::printf("  %-16s %.1f MB, CPU %.3f %% of a core, server %.3f %%:", label, r.residentMB, r.cpuPercent,
+                    r.serverCpuPercent);
+        for (const auto& [tid, t] : r.threads)
+            if (t.cpuPercent >= 0.0005) std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
+        std::printf("\n");
+    };
     for (int i = 0; i < idlePairs; ++i) {
-        const auto a = runs.idle(tavlo, 5s, 8s, 23s);
+        const auto a = runs.idle(tavlo, 5s, 8s, 38s);
+        const auto q = runs.idle(tavloNoMusic, 5s, 8s, 38s);
         const auto b = peer ? runs.idle(*peer, 5s, 8s, 23s) : std::nullopt;
         if (a) {
             ourMemory.push_back(a->residentMB);
             ourIdleCpu.push_back(a->cpuPercent);
-            std::printf("  tavlo        %.1f MB, CPU %.3f %% of a core:", a->residentMB, a->cpuPercent);
-            for (const auto& [tid, t] : a->threads)
-                std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
-            std::printf("\n");
+            serverCpu.push_back(a->serverCpuPercent);
+            print("tavlo", *a);
+        }
+        if (q) {
+            quietCpu.push_back(q->cpuPercent);
+            quietServerCpu.push_back(q->serverCpuPercent);
+            print("tavlo --no-music", *q);
         }
         if (b) {
             theirMemory.push_back(b->residentMB);
@@ -187,32 +236,29 @@ int main(int argc, char** argv)
         figures.push_back({"  floor: a bare Qt 6 window, resident memory", "-", format("%.1f MB", f->residentMB),
                            "-", "-"});
     }
-    // OpenAL's share is measured with the click's delay below and shown here, with the memory.
-    const std::size_t soundMemoryAt = figures.size();
     // The peer plays no tune, so its idle CPU is near nothing and a ratio to it says nothing.
     figures.push_back({"CPU of an idle round, tune playing, median",
                        peer ? format("%.3f %%", WindowRuns::median(theirIdleCpu)) : "-",
                        format("%.3f %%", WindowRuns::median(ourIdleCpu)), "-", "<= 0.3 % of a core"});
+    figures.push_back({"  the sound server's CPU for it, median", "-", format("%.3f %%", WindowRuns::median(serverCpu)),
+                       "-", "<= 0.3 % (with the game's)"});
+    figures.push_back({"CPU of an idle round, tune off, median", "-", format("%.3f %%", WindowRuns::median(quietCpu)),
+                       "-", "-"});
+    figures.push_back({"  the sound server's CPU for it, median", "-",
+                       format("%.3f %%", WindowRuns::median(quietServerCpu)), "-", "-"});
 
-    std::printf("Click request to its first sample at the output, with the game's sound settings, the tune playing:\n");
+    std::printf("Click request to the click in the server's mix, the tune's stream open (a silent tune):\n");
     try {
-        WaveOutput wave(WaveOutput::generalSettingsOf(TAVLO_SOUND_SETTINGS));
-        EffectsDevice device;
-        ClipList clips(device, soundfiles::gameClips());
-        const long before = ProcessStats::residentKiB(getpid());
-        device.open(clips.items().size());
-        figures.insert(figures.begin() + std::ptrdiff_t(soundMemoryAt),
-                       {"  floor: OpenAL's output and context, resident", "-",
-                        format("%.1f MB", double(ProcessStats::residentKiB(getpid()) - before) / 1024), "-", "-"});
-        clips.load();
-        if (!device.isOpen())
-            throw std::runtime_error("no sound output could be opened");
-        device.setWindowActive(true);
-        PlayingTune music(device, TAVLO_ASSETS "/data/tavl.ogg");
-        const auto delays = ClickLatency::requestToOutputMs(clips, device, 300);
-        std::printf("  mixing period %.2f ms, output latency %.2f ms\n", ClickLatency::mixingPeriodMs(device),
-                    ClickLatency::outputLatencyMs(device));
-        figures.push_back({"press to click heard, median / p99", "-",
+        setenv("PULSE_SERVER", address.c_str(), 1);
+        const soundfiles::Scratch tuneFolder;
+        const auto silentTune = tuneFolder.path("silence.ogg");
+        soundfiles::writeBytes(silentTune, OggEncoder(VorbisEncoderLibrary()).encode(std::vector<float>(2 * 44100 * 2, 0.0f), 2, 44100, 0.3f, 1));
+        GameSound sound({silentTune.string(), soundfiles::gameClips(), {}});
+        sound.effects().setWindowActive(true);
+        sound.startMusic();
+        const auto delays = ClickLatency::requestToMixMs(sound.clips(), address, 200);
+        std::printf("  %zu clicks heard of 200\n", delays.size());
+        figures.push_back({"request to click in the server's mix, p50 / p99", "-",
                            format("%.1f", quantile(delays, 0.5)) + format(" / %.1f ms", quantile(delays, 0.99)), "-",
                            "p99 <= 12 ms"});
     } catch (const std::exception& e) {

@@ -27,7 +27,8 @@ test_packages=(
   # The sound tests' own server, with a null sink whose monitor they record (parec, pactl).
   pulseaudio pulseaudio-utils
 )
-bench_packages=(gnome-taquin linux-perf valgrind)
+# PipeWire with its PulseAudio service, run beside PulseAudio on a private socket.
+bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber)
 package_packages=(dpkg-dev file lintian devscripts)
 
 for group in "$@"; do

@@ -2,8 +2,6 @@
 // waiting writer from the stream's callbacks.
 #include "PulseStream.h"
 
-#include <vector>
-
 #include "SoundIdentity.h"
 
 std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
@@ -33,14 +31,7 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
     if (pa.pa_stream_connect_playback(s, nullptr, &attr, flags, nullptr, nullptr) == 0) {
         for (;;) {
             const pa_stream_state_t state = pa.pa_stream_get_state(s);
-            if (state == PA_STREAM_READY) {
-                // The first samples of a new stream fall partly into what the server's mix had
-                // already taken past (up to its latency: the head of a click, or of the tune, went
-                // missing). A buffer of silence goes first, so what the game writes sounds whole.
-                const std::vector<std::uint8_t> leadIn(bytes(shape.BufferMs), 0);
-                pa.pa_stream_write(s, leadIn.data(), leadIn.size(), nullptr, 0, PA_SEEK_RELATIVE);
-                return stream;
-            }
+            if (state == PA_STREAM_READY) return stream;
             if (!PA_STREAM_IS_GOOD(state)) break;
             pa.pa_threaded_mainloop_wait(loop);
         }

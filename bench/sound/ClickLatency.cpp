@@ -1,84 +1,72 @@
-// The device clock of ALC_SOFT_device_clock advances once per mixing pass.
+// A reader thread takes parec's output as it comes and notes when the first sound after the latest
+// request arrived.
 #include "ClickLatency.h"
 
-#include <AL/alext.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "ClipList.h"
-#include "EffectsDevice.h"
+#include "Poll.h"
 
-namespace {
-
-class DeviceClock {
-public:
-    explicit DeviceClock(const EffectsDevice& device)
-        : device_(device.al().alcGetContextsDevice(device.context())),
-          getInteger64_(reinterpret_cast<LPALCGETINTEGER64VSOFT>(
-              device.al().alcGetProcAddress(device_, "alcGetInteger64vSOFT")))
-    {
-    }
-
-    ALCint64SOFT now() const
-    {
-        ALCint64SOFT clock = 0;
-        getInteger64_(device_, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
-        return clock;
-    }
-
-    double latencyMs() const
-    {
-        ALCint64SOFT latency[2] = {};
-        getInteger64_(device_, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, latency);
-        return double(latency[1]) * 1e-6;
-    }
-
-private:
-    ALCdevice* device_;
-    LPALCGETINTEGER64VSOFT getInteger64_;
-};
-
-}  // namespace
-
-double ClickLatency::mixingPeriodMs(const EffectsDevice& device)
+std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::string& serverAddress, int count)
 {
-    const DeviceClock clock(device);
-    std::vector<double> steps;
-    ALCint64SOFT last = clock.now();
-    while (steps.size() < 20) {
-        const ALCint64SOFT now = clock.now();
-        if (now != last)
-            steps.push_back(double(now - last) * 1e-6);
-        last = now;
+    using Clock = std::chrono::steady_clock;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+    const pid_t parec = fork();
+    if (parec == 0) {
+        dup2(pipeFds[1], 1);
+        ::close(pipeFds[0]);
+        const std::string server = "--server=" + serverAddress;
+        execlp("parec", "parec", server.c_str(), "-d", "nullsink.monitor", "--raw", "--format=s16le",
+               "--rate=44100", "--channels=2", "--latency-msec=1", static_cast<char*>(nullptr));
+        _exit(127);
     }
-    std::sort(steps.begin(), steps.end());
-    return steps[steps.size() / 2];
-}
-
-double ClickLatency::outputLatencyMs(const EffectsDevice& device)
-{
-    return DeviceClock(device).latencyMs();
-}
-
-std::vector<double> ClickLatency::requestToOutputMs(ClipList& clips, const EffectsDevice& device, int count)
-{
-    // The first mixing pass that begins after the request returns includes the clip.
-    const DeviceClock clock(device);
-    const double latency = clock.latencyMs();
-    std::mt19937 random(12345);
+    ::close(pipeFds[1]);
+    std::atomic<std::int64_t> requested{0};  // ns since the clock's epoch; 0: none outstanding
+    std::atomic<std::int64_t> heard{0};
+    std::atomic<bool> flowing{false};
+    std::thread reader([&] {
+        std::int16_t buffer[4096];
+        ssize_t n;
+        while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+            flowing = true;
+            const auto now = Clock::now().time_since_epoch().count();
+            if (requested == 0 || heard != 0) continue;
+            for (ssize_t i = 0; i < n / 2; ++i)
+                if (buffer[i] != 0) {
+                    heard = now;
+                    break;
+                }
+        }
+    });
     std::vector<double> delays;
-    for (int i = 0; i < count; ++i) {
-        std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 20000));
-        const auto t0 = std::chrono::steady_clock::now();
-        clips.PlayClip(ClipClick, false);
-        const ALCint64SOFT before = clock.now();
-        while (clock.now() == before)
-            std::this_thread::yield();
-        delays.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() +
-                         latency);
+    std::mt19937 random(12345);
+    if (Poll::until([&] { return flowing.load(); }, std::chrono::seconds(10))) {
+        for (int i = 0; i < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 200));
+            heard = 0;
+            const auto t0 = Clock::now().time_since_epoch().count();
+            requested = t0;
+            clips.PlayClip(ClipClick, false);
+            if (Poll::until([&] { return heard != 0; }, std::chrono::seconds(2), std::chrono::milliseconds(1)))
+                delays.push_back(double(heard - t0) / 1e6);
+            requested = 0;
+        }
     }
+    kill(parec, SIGTERM);
+    waitpid(parec, nullptr, 0);
+    reader.join();
+    ::close(pipeFds[0]);
+    if (delays.empty()) throw std::runtime_error("the click never reached the recording");
     return delays;
 }

@@ -1,16 +1,15 @@
-// How soon a clip is heard: from a PlayClip request until the mixer has produced the period that
-// starts it, plus the output's own latency. Also the mixing period the device actually runs at.
+// How soon a click is in the sound server's mix: from a PlayClip request until the first sample of
+// the click reaches a recording of the server's null sink (parec, a 1 ms fragment). The server
+// mixes nothing else meanwhile, so the first sound after the request is the click.
 #pragma once
+#include <string>
 #include <vector>
 
 class ClipList;
-class EffectsDevice;
 
 class ClickLatency {
 public:
-    // Milliseconds between steps of the device clock, median of 20 steps.
-    static double mixingPeriodMs(const EffectsDevice& device);
-    static double outputLatencyMs(const EffectsDevice& device);
-    // `count` requests of the click at random moments 5-25 ms apart; milliseconds each.
-    static std::vector<double> requestToOutputMs(ClipList& clips, const EffectsDevice& device, int count);
+    // `count` requests of the click, 0.3-0.5 s apart so each finds no effects stream open (as a
+    // click in play does); milliseconds each. Throws std::runtime_error when the recording fails.
+    static std::vector<double> requestToMixMs(ClipList& clips, const std::string& serverAddress, int count);
 };

@@ -54,9 +54,16 @@ std::optional<WindowRuns::Idle> WindowRuns::idle(const Program& p, std::chrono::
     std::this_thread::sleep_until(mapped + cpuFrom);
     const auto threadsBefore = ProcessStats::threads(pid);
     const double totalBefore = ProcessStats::cpuSeconds(pid);
+    const auto serverCpu = [&] {
+        double s = 0;
+        for (pid_t server : p.server) s += ProcessStats::cpuSeconds(server);
+        return s;
+    };
+    const double serverBefore = serverCpu();
     std::this_thread::sleep_until(mapped + cpuTo);
     const double seconds = std::chrono::duration<double>(cpuTo - cpuFrom).count();
     result.cpuPercent = 100 * (ProcessStats::cpuSeconds(pid) - totalBefore) / seconds;
+    result.serverCpuPercent = 100 * (serverCpu() - serverBefore) / seconds;
     for (const auto& [tid, t] : ProcessStats::threads(pid)) {
         const auto was = threadsBefore.find(tid);
         const double used = t.cpuSeconds - (was == threadsBefore.end() ? 0 : was->second.cpuSeconds);

@@ -20,6 +20,7 @@ public:
         std::vector<std::string> argv;
         std::vector<std::string> environment;
         std::function<bool(const ClientWindow&)> isWindow;
+        std::vector<pid_t> server;  // the sound server's processes, whose CPU is taken beside
     };
 
     struct ThreadShare {
@@ -29,6 +30,7 @@ public:
     struct Idle {
         double residentMB = 0;   // VmRSS at the memory moment
         double cpuPercent = 0;   // of one core, whole process, over the CPU span
+        double serverCpuPercent = 0;  // the sound server's over the same span
         std::map<pid_t, ThreadShare> threads;
     };
 

@@ -21,7 +21,10 @@ PulseServer::PulseServer(const fs::path& folder) : folder_(folder)
     std::ofstream(folder_ / "default.pa")
         << "load-module module-native-protocol-unix socket=" << (folder_ / "native").string()
         << " auth-anonymous=1\n"
-        << "load-module module-null-sink sink_name=nullsink rate=44100 format=s16le channels=2\n"
+        // Without rewinds: a sink rewinds to mix a new stream in at once, and its monitor cannot
+        // take back what it has already handed out, so a recording would lose the new stream's
+        // first milliseconds (which a sound card plays).
+        << "load-module module-null-sink sink_name=nullsink rate=44100 format=s16le channels=2 norewinds=1\n"
         << "set-default-sink nullsink\n";
     start();
 }

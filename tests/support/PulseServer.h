@@ -21,6 +21,7 @@ public:
 
     // What PULSE_SERVER is set to for this server.
     std::string address() const;
+    pid_t pid() const { return server_->pid(); }
     // The server goes away (killed, as a crash would) and comes back on the same socket.
     void kill();
     void start();

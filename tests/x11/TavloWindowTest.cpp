@@ -9,6 +9,8 @@
 #include "ShapeRegion.h"
 #include "SoundLibraries.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -600,3 +602,39 @@ TEST_F(TavloAt2xTest, DrawsThe2xPicturesAndItsShapeInDevicePixels)
 }
 
 }  // namespace
+
+// A tune file that cannot be read at once (a FIFO no one writes to) or that takes the decoder long
+// to probe (a valid tune followed by 200 MB of zeros): the board still shuffles, Exit still ends
+// the game at once, and the game plays on without the tune.
+class TavloTuneFileTest : public TavloTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TavloTuneFileTest, TheBoardShufflesAndExitWorks)
+{
+    const fs::path tune = folder().data() / "tavl.ogg";
+    if (std::string(GetParam()) == "fifo") {
+        fs::remove(tune);
+        ASSERT_EQ(mkfifo(tune.c_str(), 0600), 0);
+    } else {
+        fs::resize_file(tune, 200u << 20);
+    }
+    auto tavlo = startTavlo();
+    const auto w = mainWindow(*tavlo);
+    ASSERT_TRUE(w) << report();
+    // The board as first seen, then changing: the shuffle moves its tiles.
+    const auto board = [&] {
+        const Screenshot shot = server().screenshot();
+        std::vector<std::uint32_t> pixels;
+        for (int y = Layout::Panel10.top(); y <= Layout::Panel10.bottom(); y += 4)
+            for (int x = Layout::Panel10.left(); x <= Layout::Panel10.right(); x += 4)
+                pixels.push_back(shot.at(w->x + x, w->y + y));
+        return pixels;
+    };
+    const auto first = board();
+    EXPECT_TRUE(Poll::until([&] { return board() != first; }, Patience, 20ms)) << "the board never moved";
+    ASSERT_TRUE(click(*w, Exit));
+    EXPECT_EQ(tavlo->waitExit(Patience), 0) << report();
+    EXPECT_EQ(programOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TavloTuneFileTest, ::testing::Values("fifo", "huge"),
+                         [](const auto& info) { return std::string(info.param); });
