@@ -28,7 +28,8 @@ test_packages=(
   pulseaudio pulseaudio-utils
 )
 # PipeWire with its PulseAudio service, run beside PulseAudio on a private socket.
-bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber)
+# PipeWire with its PulseAudio service, run beside PulseAudio on a private socket and session bus.
+bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber dbus-daemon)
 package_packages=(dpkg-dev file lintian devscripts)
 
 for group in "$@"; do

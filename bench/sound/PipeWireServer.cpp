@@ -1,4 +1,5 @@
-// The three daemons run in the foreground as the benchmark's children, with no session bus.
+// The daemons run in the foreground as the benchmark's children, with a session bus of their own
+// (WirePlumber ends without one).
 #include "PipeWireServer.h"
 
 #include <cstdlib>
@@ -13,9 +14,14 @@ PipeWireServer::PipeWireServer(const fs::path& folder) : folder_(folder)
     fs::create_directories(folder_ / "home");
     fs::create_directories(folder_ / "runtime");
     fs::permissions(folder_ / "runtime", fs::perms::owner_all);
+    const std::string bus = "unix:path=" + (folder_ / "runtime" / "bus").string();
     const auto environment = ChildProcess::environmentWith(
         {"HOME=" + (folder_ / "home").string(), "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
-         "DBUS_SESSION_BUS_ADDRESS=disabled:", "PULSE_SERVER=", "PIPEWIRE_RUNTIME_DIR=" + (folder_ / "runtime").string()});
+         "DBUS_SESSION_BUS_ADDRESS=" + bus});
+    processes_.push_back(std::make_unique<ChildProcess>(ChildProcess::Options{
+        {"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"}, folder_, environment,
+        folder_ / "dbus.log", std::nullopt}));
+    Poll::until([&] { return fs::exists(folder_ / "runtime" / "bus"); }, std::chrono::seconds(10));
     for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"}) {
         processes_.push_back(std::make_unique<ChildProcess>(ChildProcess::Options{
             {program}, folder_, environment, folder_ / (std::string(program) + ".log"), std::nullopt}));
@@ -42,6 +48,6 @@ std::string PipeWireServer::address() const { return "unix:" + (folder_ / "runti
 std::vector<pid_t> PipeWireServer::pids() const
 {
     std::vector<pid_t> out;
-    for (const auto& p : processes_) out.push_back(p->pid());
+    for (std::size_t i = 1; i < processes_.size(); ++i) out.push_back(processes_[i]->pid());
     return out;
 }

@@ -1,5 +1,5 @@
-// PipeWire with its PulseAudio service, private to the benchmark: its own runtime folder and socket,
-// WirePlumber to link the streams, and a null sink at 44.1 kHz made through the PulseAudio service,
+// PipeWire with its PulseAudio service, private to the benchmark: its own runtime folder, socket and
+// session bus, WirePlumber to link the streams, and a null sink at 44.1 kHz made through the PulseAudio service,
 // the same sink the PulseAudio runs use.
 #pragma once
 #include <filesystem>

@@ -90,20 +90,21 @@ TEST_F(GameSoundOnServer, EffectsOffPlayNothingAndOnAgainAClickIsHeardBesideTheT
     sound.setEffectsOn(true);
     sound.startMusic();
     ASSERT_TRUE(streamsBecome(1));
-    // The tune alone first, then with the click over it: what the recording holds beyond the tune
-    // is the click, whole from its first sample.
+    // The tune alone first, then with the click over it: the recording is the tune and the click,
+    // whole from its first sample, added with saturation where the click begins.
     const auto tune = tuneFromItsFirstSound(2 * 44100);
     ASSERT_EQ(recording->fromFirstSound(8820).size(), 8820u);
     sound.clips().PlayClip(ClipClick, false);
     EXPECT_EQ(streams(), 2);  // the tune's and the effects'
     const auto heard = recording->fromFirstSound(tune.size());
     ASSERT_EQ(heard.size(), tune.size());
-    std::vector<std::int16_t> beyond(heard.size());
-    for (std::size_t i = 0; i < heard.size(); ++i) beyond[i] = std::int16_t(heard[i] - tune[i]);
+    std::size_t at = 0;
+    while (at < heard.size() && heard[at] == tune[at]) ++at;
+    at = at / 2 * 2;
     const auto click = soundfiles::fromFirstSound(soundfiles::clipSamples(sound.clips().items()[ClipClick]));
-    beyond = soundfiles::fromFirstSound(beyond);
-    ASSERT_GE(beyond.size(), click.size());
-    beyond.resize(click.size());
-    EXPECT_TRUE(beyond == click);
+    ASSERT_LT(at + click.size(), heard.size());
+    std::vector<std::int32_t> mix(tune.begin(), tune.end());
+    soundfiles::addAt(mix, click, at);
+    EXPECT_TRUE(heard == soundfiles::saturated(mix));
     EXPECT_TRUE(streamsBecome(1));  // the effects' goes once the click has played
 }
