@@ -115,23 +115,32 @@ void AudioOut::play()
     if (playing) {
         std::vector<std::uint8_t> block(BlockBytes);
         std::vector<std::uint8_t> stereo(channels == 1 ? 2 * BlockBytes : 0);
+        // Blocks go to the stream a request's worth at a time: one write (and one wake-up of
+        // libpulse's thread) for each time the server asks, instead of one for every block.
+        const std::size_t batch = std::size_t(input_->sampleRate()) * RequestMs / 1000 * 4;
+        std::vector<std::uint8_t> pending;
+        pending.reserve(batch + 2 * BlockBytes);
         try {
             for (;;) {
                 const std::size_t got = input_->read(block.data(), BlockBytes);
+                const bool ended = got < std::size_t(BlockBytes);
                 if (got > 0) {
                     scaleBlock(block.data(), got, volume_);
-                    const std::uint8_t* samples = block.data();
-                    std::size_t bytes = got;
                     if (channels == 1) {
                         doubleChannels(block.data(), got, stereo.data());
-                        samples = stereo.data();
-                        bytes = 2 * got;
+                        pending.insert(pending.end(), stereo.begin(), stereo.begin() + std::ptrdiff_t(2 * got));
+                    } else {
+                        pending.insert(pending.end(), block.begin(), block.begin() + std::ptrdiff_t(got));
                     }
-                    if (!stream->write(reinterpret_cast<const std::int16_t*>(samples), bytes / 4)) break;
                     std::lock_guard lock(mutex_);
                     ++written_;
                 }
-                if (got < std::size_t(BlockBytes)) {
+                if (pending.size() >= batch || ended) {
+                    if (!stream->write(reinterpret_cast<const std::int16_t*>(pending.data()), pending.size() / 4))
+                        break;
+                    pending.clear();
+                }
+                if (ended) {
                     // The samples ended for good: what is queued plays out.
                     if (!halt_) stream->drain();
                     break;

@@ -41,7 +41,7 @@ public:
 
     // From a start until the samples end for good, playback fails or it is stopped.
     bool busy() const;
-    // Blocks handed to the output since the start.
+    // Blocks decoded and handed on to the output since the start.
     long blocksWritten() const;
 
 private:

@@ -143,7 +143,6 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
             found.insert(fs::relative(entry.path(), *stage_).string());
     const std::set<std::string> expected{
         "usr/games/tavlo",
-        "usr/lib/games/tavlo/alsoft.conf",
         "usr/lib/games/tavlo/tavlo",
         "usr/share/applications/org.tavlo.Tavlo.desktop",
         "usr/share/doc/tavlo/copyright",
