@@ -24,11 +24,10 @@ struct AlsaFunctions {
     {
 #define TAVLO_RESOLVE(name) l.resolve(#name, name)
         return TAVLO_RESOLVE(snd_lib_error_set_handler) && TAVLO_RESOLVE(snd_pcm_open) &&
-               TAVLO_RESOLVE(snd_pcm_set_params) && TAVLO_RESOLVE(snd_pcm_writei) &&
-               TAVLO_RESOLVE(snd_pcm_recover) && TAVLO_RESOLVE(snd_pcm_nonblock) &&
-               TAVLO_RESOLVE(snd_pcm_poll_descriptors_count) && TAVLO_RESOLVE(snd_pcm_poll_descriptors) &&
-               TAVLO_RESOLVE(snd_pcm_poll_descriptors_revents) && TAVLO_RESOLVE(snd_pcm_drain) &&
-               TAVLO_RESOLVE(snd_pcm_drop) && TAVLO_RESOLVE(snd_pcm_close);
+               TAVLO_RESOLVE(snd_pcm_set_params) && TAVLO_RESOLVE(snd_pcm_writei) && TAVLO_RESOLVE(snd_pcm_recover) &&
+               TAVLO_RESOLVE(snd_pcm_nonblock) && TAVLO_RESOLVE(snd_pcm_poll_descriptors_count) &&
+               TAVLO_RESOLVE(snd_pcm_poll_descriptors) && TAVLO_RESOLVE(snd_pcm_poll_descriptors_revents) &&
+               TAVLO_RESOLVE(snd_pcm_drain) && TAVLO_RESOLVE(snd_pcm_drop) && TAVLO_RESOLVE(snd_pcm_close);
 #undef TAVLO_RESOLVE
     }
 };

@@ -44,8 +44,10 @@ void AudioOut::StartPlayback()
     {
         std::lock_guard lock(mutex_);
         // "buisy" is the game's own spelling of this message: keep it.
-        if (busy_) throw std::runtime_error("Component is buisy");
-        if (Input == nullptr) throw std::runtime_error("Input is not assigned");
+        if (busy_)
+            throw std::runtime_error("Component is buisy");
+        if (Input == nullptr)
+            throw std::runtime_error("Input is not assigned");
         input_ = Input;
         input_->Halt = &halt_;
         volume_ = Volume < 0 ? 0 : Volume > 255 ? 255 : Volume;
@@ -59,7 +61,8 @@ void AudioOut::StartPlayback()
 void AudioOut::stopPlayback()
 {
     std::unique_lock lock(mutex_);
-    if (!busy_) return;
+    if (!busy_)
+        return;
     interrupt();
     wake_.wait(lock, [this] { return !busy_; });
 }
@@ -67,7 +70,8 @@ void AudioOut::stopPlayback()
 void AudioOut::interrupt()
 {
     halt_ = true;
-    if (stream_ != nullptr) stream_->interrupt();
+    if (stream_ != nullptr)
+        stream_->interrupt();
 }
 
 bool AudioOut::busy() const
@@ -88,7 +92,8 @@ void AudioOut::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || busy_; });
-        if (!busy_) return;
+        if (!busy_)
+            return;
         // Also when destroyed right after a start: play() sees the halt and gives up at once.
         lock.unlock();
         play();
@@ -101,7 +106,8 @@ void AudioOut::run()
 void AudioOut::play()
 {
     // Preparing: whatever fails here leaves the output idle, silently.
-    if (!input_->open()) return;
+    if (!input_->open())
+        return;
     const int channels = input_->channels();
     std::unique_ptr<PcmStream> stream;
     if (channels == 1 || channels == 2)
@@ -110,7 +116,8 @@ void AudioOut::play()
     {
         std::lock_guard lock(mutex_);
         playing = stream && !halt_;
-        if (playing) stream_ = stream.get();
+        if (playing)
+            stream_ = stream.get();
     }
     if (playing) {
         std::vector<std::uint8_t> block(BlockBytes);
@@ -142,7 +149,8 @@ void AudioOut::play()
                 }
                 if (ended) {
                     // The samples ended for good: what is queued plays out.
-                    if (!halt_) stream->drain();
+                    if (!halt_)
+                        stream->drain();
                     break;
                 }
             }

@@ -6,30 +6,34 @@
 
 #include "EffectsDevice.h"
 
-ClipList::ClipList(EffectsDevice& device, std::vector<SoundClip> items)
-    : device_(device), items_(std::move(items))
+ClipList::ClipList(EffectsDevice& device, std::vector<SoundClip> items) : device_(device), items_(std::move(items))
 {
     // Parsed after the move: WaveData points into each clip's own Wave.
-    for (const SoundClip& c : items_) waves_.push_back(WaveData::parse(c.Wave));
+    for (const SoundClip& c : items_)
+        waves_.push_back(WaveData::parse(c.Wave));
     numbers_.assign(items_.size(), -1);
 }
 
 void ClipList::load()
 {
-    for (std::size_t i = 0; i < waves_.size(); ++i) numbers_[i] = device_.addClip(waves_[i]);
+    for (std::size_t i = 0; i < waves_.size(); ++i)
+        numbers_[i] = device_.addClip(waves_[i]);
 }
 
 void ClipList::setOn(bool on)
 {
     on_ = on;
-    if (!on) device_.stopAll();
+    if (!on)
+        device_.stopAll();
 }
 
 void ClipList::PlayClip(Clip index, bool wait)
 {
-    if (!on_ || index < 0 || std::size_t(index) >= items_.size()) return;
+    if (!on_ || index < 0 || std::size_t(index) >= items_.size())
+        return;
     const int number = numbers_[std::size_t(index)];
-    if (number < 0) return;
+    if (number < 0)
+        return;
     const SoundClip& clip = items_[std::size_t(index)];
     device_.play(number, clip.Looped, clip.MaxPlayingCount);
     if (wait && !clip.Looped) {

@@ -32,7 +32,8 @@ EffectsDevice::~EffectsDevice()
         std::lock_guard lock(mutex_);
         quit_ = true;
         instances_.clear();
-        if (stream_ != nullptr) stream_->interrupt();
+        if (stream_ != nullptr)
+            stream_->interrupt();
     }
     wake_.notify_all();
     worker_.join();
@@ -41,18 +42,19 @@ EffectsDevice::~EffectsDevice()
 int EffectsDevice::addClip(const WaveData& w)
 {
     const bool pcm = w.HasFormat && w.FormatTag == 1 && (w.Channels == 1 || w.Channels == 2) &&
-                     (w.BitsPerSample == 8 || w.BitsPerSample == 16) &&
-                     w.SamplesPerSec == std::uint32_t(Shape.Rate);
-    if (!pcm) return -1;
+                     (w.BitsPerSample == 8 || w.BitsPerSample == 16) && w.SamplesPerSec == std::uint32_t(Shape.Rate);
+    if (!pcm)
+        return -1;
     Clip clip{w.Samples, {}, w.SampleBytes / (w.Channels * w.BitsPerSample / 8u)};
-    if (clip.frames == 0) return -1;  // nothing to hand to the output
+    if (clip.frames == 0)
+        return -1;  // nothing to hand to the output
     if (w.Channels != 2 || w.BitsPerSample != 16) {
         clip.owned.resize(clip.frames * 4);
         for (std::size_t f = 0; f < clip.frames; ++f)
             for (unsigned c = 0; c < 2; ++c) {
                 const std::size_t i = f * w.Channels + (w.Channels == 2 ? c : 0);
-                const auto s = w.BitsPerSample == 16 ? sampleAt(w.Samples, i)
-                                                     : std::int16_t((int(w.Samples[i]) - 128) * 256);
+                const auto s =
+                    w.BitsPerSample == 16 ? sampleAt(w.Samples, i) : std::int16_t((int(w.Samples[i]) - 128) * 256);
                 std::memcpy(&clip.owned[(f * 2 + c) * 2], &s, 2);
             }
         clip.bytes = clip.owned.data();
@@ -67,7 +69,8 @@ void EffectsDevice::setWindowActive(bool active)
 {
     std::lock_guard lock(mutex_);
     active_ = active;
-    if (!active) instances_.clear();
+    if (!active)
+        instances_.clear();
 }
 
 void EffectsDevice::stopAll()
@@ -80,7 +83,8 @@ void EffectsDevice::play(int clip, bool looped, int limit)
 {
     {
         std::lock_guard lock(mutex_);
-        if (!active_ || quit_ || clip < 0 || std::size_t(clip) >= clips_.size()) return;
+        if (!active_ || quit_ || clip < 0 || std::size_t(clip) >= clips_.size())
+            return;
         const std::uint64_t serial = ++serial_;
         lastStarted_[std::size_t(clip)] = serial;
         const std::size_t most = looped ? 1 : std::size_t(limit > 0 ? limit : 0);
@@ -100,7 +104,8 @@ void EffectsDevice::play(int clip, bool looped, int limit)
 bool EffectsDevice::lastInstanceSounding(int clip)
 {
     std::lock_guard lock(mutex_);
-    if (clip < 0 || std::size_t(clip) >= lastStarted_.size()) return false;
+    if (clip < 0 || std::size_t(clip) >= lastStarted_.size())
+        return false;
     const std::uint64_t serial = lastStarted_[std::size_t(clip)];
     return std::any_of(instances_.begin(), instances_.end(),
                        [serial](const Instance& i) { return i.serial == serial; });
@@ -112,7 +117,8 @@ void EffectsDevice::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !instances_.empty(); });
-        if (quit_) return;
+        if (quit_)
+            return;
         lock.unlock();
         std::unique_ptr<PcmStream> stream = output_.open(Shape);
         lock.lock();
@@ -140,7 +146,8 @@ void EffectsDevice::playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock
             const bool drained = stream.drain();
             lock.lock();
             // A request made while the last samples played keeps the stream.
-            if (!drained || instances_.empty()) return;
+            if (!drained || instances_.empty())
+                return;
             continue;
         }
         const std::size_t frames = mix(chunk.data(), sum.data(), ChunkFrames);
@@ -168,7 +175,8 @@ std::size_t EffectsDevice::mix(std::int16_t* out, std::int32_t* sum, std::size_t
         const Clip& c = clips_[std::size_t(i.clip)];
         for (std::size_t f = 0; f < length; ++f) {
             if (i.at == c.frames) {
-                if (!i.looped) break;
+                if (!i.looped)
+                    break;
                 i.at = 0;
             }
             sum[2 * f] += sampleAt(c.bytes, 2 * i.at);
@@ -176,9 +184,8 @@ std::size_t EffectsDevice::mix(std::int16_t* out, std::int32_t* sum, std::size_t
             ++i.at;
         }
     }
-    std::erase_if(instances_, [this](const Instance& i) {
-        return !i.looped && i.at == clips_[std::size_t(i.clip)].frames;
-    });
+    std::erase_if(instances_,
+                  [this](const Instance& i) { return !i.looped && i.at == clips_[std::size_t(i.clip)].frames; });
     // Saturating: a rare stack of loud instances is clipped at full scale, as a sound card's mixer does.
     for (std::size_t s = 0; s < length * 2; ++s)
         out[s] = std::int16_t(std::clamp(sum[s], -32768, 32767));

@@ -50,8 +50,8 @@ public:
 
 private:
     struct Clip {
-        const std::uint8_t* bytes;         // 16-bit stereo little-endian frames
-        std::vector<std::uint8_t> owned;   // the converted samples of another format
+        const std::uint8_t* bytes;        // 16-bit stereo little-endian frames
+        std::vector<std::uint8_t> owned;  // the converted samples of another format
         std::size_t frames;
     };
     struct Instance {

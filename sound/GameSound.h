@@ -25,9 +25,9 @@
 class GameSound {
 public:
     struct Settings {
-        std::string TuneFile;            // the tune, looped; the window's is "data/tavl.ogg"
-        std::vector<SoundClip> Clips;    // in index order
-        SoundOutput::Libraries Output;   // the system's unless a test names missing ones
+        std::string TuneFile;           // the tune, looped; the window's is "data/tavl.ogg"
+        std::vector<SoundClip> Clips;   // in index order
+        SoundOutput::Libraries Output;  // the system's unless a test names missing ones
     };
 
     // Fails with a decoder library's message, "Wave is invalid" or "libpulse.so.0 is not loaded";

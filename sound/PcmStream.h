@@ -6,8 +6,8 @@
 
 struct StreamShape {
     int Rate = 44100;
-    int BufferMs = 0;   // how much the output keeps queued
-    int RequestMs = 0;  // how much it asks for at a time: the writer wakes about this often
+    int BufferMs = 0;       // how much the output keeps queued
+    int RequestMs = 0;      // how much it asks for at a time: the writer wakes about this often
     const char* Name = "";  // how the desktop's volume mixer names the stream
 };
 

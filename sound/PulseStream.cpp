@@ -5,7 +5,7 @@
 #include "SoundIdentity.h"
 
 std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
-                                  pa_context* context, const StreamShape& shape)
+                                                  pa_context* context, const StreamShape& shape)
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(shape.Rate), 2};
     const auto bytes = [&](int ms) { return std::uint32_t(std::int64_t(shape.Rate) * ms / 1000 * 4); };
@@ -22,7 +22,8 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
     pa.pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, SoundIdentity::MediaRole);
     pa_stream* s = pa.pa_stream_new_with_proplist(context, shape.Name, &spec, nullptr, props);
     pa.pa_proplist_free(props);
-    if (s == nullptr) return nullptr;
+    if (s == nullptr)
+        return nullptr;
     // Destroyed again (the loop's lock may be taken twice) when the server refuses the stream.
     std::unique_ptr<PulseStream> stream(new PulseStream(pa, loop, s));
     // The buffer asked for is the stream's latency, so the server's sink runs no faster than the
@@ -31,8 +32,10 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
     if (pa.pa_stream_connect_playback(s, nullptr, &attr, flags, nullptr, nullptr) == 0) {
         for (;;) {
             const pa_stream_state_t state = pa.pa_stream_get_state(s);
-            if (state == PA_STREAM_READY) return stream;
-            if (!PA_STREAM_IS_GOOD(state)) break;
+            if (state == PA_STREAM_READY)
+                return stream;
+            if (!PA_STREAM_IS_GOOD(state))
+                break;
             pa.pa_threaded_mainloop_wait(loop);
         }
     }
@@ -68,13 +71,15 @@ bool PulseStream::write(const std::int16_t* samples, std::size_t frames)
     pa_.pa_threaded_mainloop_lock(loop_);
     while (left > 0 && usable()) {
         const std::size_t room = pa_.pa_stream_writable_size(stream_);
-        if (room == std::size_t(-1)) break;
+        if (room == std::size_t(-1))
+            break;
         if (room == 0) {
             pa_.pa_threaded_mainloop_wait(loop_);
             continue;
         }
         const std::size_t n = room < left ? room : left;
-        if (pa_.pa_stream_write(stream_, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) break;
+        if (pa_.pa_stream_write(stream_, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            break;
         data += n;
         left -= n;
     }
@@ -112,6 +117,12 @@ void PulseStream::wake(pa_stream*, void* self)
     s->pa_.pa_threaded_mainloop_signal(s->loop_, 0);
 }
 
-void PulseStream::wakeForRoom(pa_stream* stream, std::size_t, void* self) { wake(stream, self); }
+void PulseStream::wakeForRoom(pa_stream* stream, std::size_t, void* self)
+{
+    wake(stream, self);
+}
 
-void PulseStream::drained(pa_stream* stream, int, void* self) { wake(stream, self); }
+void PulseStream::drained(pa_stream* stream, int, void* self)
+{
+    wake(stream, self);
+}

@@ -12,7 +12,7 @@ public:
     // With the loop locked: connects a stream on `context`, which is ready; none when the server
     // refuses it.
     static std::unique_ptr<PulseStream> connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
-                                pa_context* context, const StreamShape& shape);
+                                                pa_context* context, const StreamShape& shape);
     ~PulseStream() override;
 
     bool write(const std::int16_t* samples, std::size_t frames) override;

@@ -8,7 +8,8 @@ public:
     explicit SharedLibrary(const char* soname) : handle_(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {}
     ~SharedLibrary()
     {
-        if (handle_ != nullptr) dlclose(handle_);
+        if (handle_ != nullptr)
+            dlclose(handle_);
     }
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
@@ -16,8 +17,7 @@ public:
     bool loaded() const { return handle_ != nullptr; }
 
     // False when the library is not loaded or lacks the entry point.
-    template <typename F>
-    bool resolve(const char* name, F& slot) const
+    template <typename F> bool resolve(const char* name, F& slot) const
     {
         void* p = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
         slot = reinterpret_cast<F>(p);

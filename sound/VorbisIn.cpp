@@ -14,14 +14,16 @@ namespace {
 std::size_t readFile(void* ptr, std::size_t size, std::size_t count, void* source)
 {
     auto* s = static_cast<VorbisIn::Source*>(source);
-    if (s->halted()) return 0;
+    if (s->halted())
+        return 0;
     return std::fread(ptr, size, count, s->file);
 }
 
 int seekFile(void* source, ogg_int64_t offset, int whence)
 {
     auto* s = static_cast<VorbisIn::Source*>(source);
-    if (s->halted()) return -1;
+    if (s->halted())
+        return -1;
     return fseeko(s->file, off_t(offset), whence);
 }
 
@@ -33,21 +35,26 @@ int closeFile(void* source)
     return result;
 }
 
-long tellFile(void* source) { return long(ftello(static_cast<VorbisIn::Source*>(source)->file)); }
+long tellFile(void* source)
+{
+    return long(ftello(static_cast<VorbisIn::Source*>(source)->file));
+}
 
 // The file, when it is a regular one: opening without blocking, so a FIFO is seen for what it is
 // instead of waiting for a writer.
 std::FILE* openRegularFile(const std::string& name)
 {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0)
+        return nullptr;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return nullptr;
     }
     std::FILE* f = fdopen(fd, "rb");
-    if (f == nullptr) ::close(fd);
+    if (f == nullptr)
+        ::close(fd);
     return f;
 }
 
@@ -55,15 +62,20 @@ std::FILE* openRegularFile(const std::string& name)
 
 VorbisIn::VorbisIn(VorbisLibrary& library) : fn_(library.functions()) {}
 
-VorbisIn::~VorbisIn() { close(); }
+VorbisIn::~VorbisIn()
+{
+    close();
+}
 
 bool VorbisIn::open()
 {
     close();
     source_.halt = Halt;
-    if (source_.halted()) return false;
+    if (source_.halted())
+        return false;
     source_.file = openRegularFile(FileName);
-    if (source_.file == nullptr) return false;
+    if (source_.file == nullptr)
+        return false;
     const ov_callbacks callbacks{readFile, seekFile, closeFile, tellFile};
     if (fn_.ov_open_callbacks(&source_, &file_, nullptr, 0, callbacks) < 0) {
         // On failure the decoder leaves the file to its opener.
@@ -88,7 +100,8 @@ bool VorbisIn::open()
 
 void VorbisIn::close()
 {
-    if (!open_) return;
+    if (!open_)
+        return;
     fn_.ov_clear(&file_);  // closes the file through closeFile
     open_ = false;
 }
@@ -107,8 +120,8 @@ std::size_t VorbisIn::read(std::uint8_t* out, std::size_t size)
     bool justOpened = false;
     while (filled < size && open_ && !source_.halted()) {
         int section = 0;
-        const long got = fn_.ov_read(&file_, reinterpret_cast<char*>(out + filled),
-                                     int(size - filled), 0, 2, 1, &section);
+        const long got =
+            fn_.ov_read(&file_, reinterpret_cast<char*>(out + filled), int(size - filled), 0, 2, 1, &section);
         if (got > 0) {
             filled += std::size_t(got);
             justOpened = false;
@@ -118,7 +131,8 @@ std::size_t VorbisIn::read(std::uint8_t* out, std::size_t size)
         // the loop's seam is played without a gap. A stream that fails again before yielding
         // anything would loop for ever: it ends instead.
         close();
-        if (Loop && !justOpened && !reopen()) close();
+        if (Loop && !justOpened && !reopen())
+            close();
         justOpened = true;
     }
     return filled;

@@ -27,14 +27,15 @@ VorbisLibrary::VorbisLibrary(const std::array<std::string, 4>& names)
         libraries_[i] = std::make_unique<SharedLibrary>(names[i].c_str());
         const bool ok = libraries_[i]->loaded() && (i != Vorbisfile || resolveDecoder(*libraries_[i], fn_));
         if (!ok) {
-            for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it) it->reset();
-            throw VorbisLibraryError(std::string(VorbisLibraryNames[i].MessageName) +
-                                     " library could not be loaded.");
+            for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it)
+                it->reset();
+            throw VorbisLibraryError(std::string(VorbisLibraryNames[i].MessageName) + " library could not be loaded.");
         }
     }
 }
 
 VorbisLibrary::~VorbisLibrary()
 {
-    for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it) it->reset();
+    for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it)
+        it->reset();
 }

@@ -21,14 +21,15 @@ std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::str
 {
     using Clock = std::chrono::steady_clock;
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+    if (pipe(pipeFds) != 0)
+        throw std::runtime_error("no pipe");
     const pid_t parec = fork();
     if (parec == 0) {
         dup2(pipeFds[1], 1);
         ::close(pipeFds[0]);
         const std::string server = "--server=" + serverAddress;
-        execlp("parec", "parec", server.c_str(), "-d", "nullsink.monitor", "--raw", "--format=s16le",
-               "--rate=44100", "--channels=2", "--latency-msec=1", static_cast<char*>(nullptr));
+        execlp("parec", "parec", server.c_str(), "-d", "nullsink.monitor", "--raw", "--format=s16le", "--rate=44100",
+               "--channels=2", "--latency-msec=1", static_cast<char*>(nullptr));
         _exit(127);
     }
     ::close(pipeFds[1]);
@@ -41,7 +42,8 @@ std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::str
         while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
             flowing = true;
             const auto now = Clock::now().time_since_epoch().count();
-            if (requested == 0 || heard != 0) continue;
+            if (requested == 0 || heard != 0)
+                continue;
             for (ssize_t i = 0; i < n / 2; ++i)
                 if (buffer[i] != 0) {
                     heard = now;
@@ -67,6 +69,7 @@ std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::str
     waitpid(parec, nullptr, 0);
     reader.join();
     ::close(pipeFds[0]);
-    if (delays.empty()) throw std::runtime_error("the click never reached the recording");
+    if (delays.empty())
+        throw std::runtime_error("the click never reached the recording");
     return delays;
 }

@@ -15,12 +15,15 @@ PipeWireServer::PipeWireServer(const fs::path& folder) : folder_(folder)
     fs::create_directories(folder_ / "runtime");
     fs::permissions(folder_ / "runtime", fs::perms::owner_all);
     const std::string bus = "unix:path=" + (folder_ / "runtime" / "bus").string();
-    const auto environment = ChildProcess::environmentWith(
-        {"HOME=" + (folder_ / "home").string(), "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
-         "DBUS_SESSION_BUS_ADDRESS=" + bus});
-    processes_.push_back(std::make_unique<ChildProcess>(ChildProcess::Options{
-        {"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"}, folder_, environment,
-        folder_ / "dbus.log", std::nullopt}));
+    const auto environment = ChildProcess::environmentWith({"HOME=" + (folder_ / "home").string(),
+                                                            "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
+                                                            "DBUS_SESSION_BUS_ADDRESS=" + bus});
+    processes_.push_back(std::make_unique<ChildProcess>(
+        ChildProcess::Options{{"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"},
+                              folder_,
+                              environment,
+                              folder_ / "dbus.log",
+                              std::nullopt}));
     Poll::until([&] { return fs::exists(folder_ / "runtime" / "bus"); }, std::chrono::seconds(10));
     for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"}) {
         processes_.push_back(std::make_unique<ChildProcess>(ChildProcess::Options{
@@ -29,25 +32,30 @@ PipeWireServer::PipeWireServer(const fs::path& folder) : folder_(folder)
             Poll::until([&] { return fs::exists(folder_ / "runtime" / "pipewire-0"); }, std::chrono::seconds(10));
     }
     const std::string pactl = "pactl --server=" + address() + " ";
-    const bool answers = Poll::until(
-        [&] { return std::system((pactl + "info >/dev/null 2>&1").c_str()) == 0; }, std::chrono::seconds(20),
-        std::chrono::milliseconds(100));
+    const bool answers = Poll::until([&] { return std::system((pactl + "info >/dev/null 2>&1").c_str()) == 0; },
+                                     std::chrono::seconds(20), std::chrono::milliseconds(100));
     if (!answers ||
-        std::system((pactl + "load-module module-null-sink sink_name=nullsink rate=44100 channels=2 >/dev/null 2>&1").c_str()) != 0 ||
+        std::system((pactl + "load-module module-null-sink sink_name=nullsink rate=44100 channels=2 >/dev/null 2>&1")
+                        .c_str()) != 0 ||
         std::system((pactl + "set-default-sink nullsink >/dev/null 2>&1").c_str()) != 0)
         throw std::runtime_error("PipeWire's PulseAudio service did not answer; see " + folder_.string());
 }
 
 PipeWireServer::~PipeWireServer()
 {
-    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) (*it)->stop(SIGTERM);
+    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it)
+        (*it)->stop(SIGTERM);
 }
 
-std::string PipeWireServer::address() const { return "unix:" + (folder_ / "runtime" / "pulse" / "native").string(); }
+std::string PipeWireServer::address() const
+{
+    return "unix:" + (folder_ / "runtime" / "pulse" / "native").string();
+}
 
 std::vector<pid_t> PipeWireServer::pids() const
 {
     std::vector<pid_t> out;
-    for (std::size_t i = 1; i < processes_.size(); ++i) out.push_back(processes_[i]->pid());
+    for (std::size_t i = 1; i < processes_.size(); ++i)
+        out.push_back(processes_[i]->pid());
     return out;
 }

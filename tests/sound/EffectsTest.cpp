@@ -23,8 +23,7 @@ protected:
     ClipList zvuky{device, soundfiles::gameClips()};
     const std::vector<std::int16_t> click =
         soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipClick]));
-    const std::vector<std::int16_t> win =
-        soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipWin]));
+    const std::vector<std::int16_t> win = soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipWin]));
 
     void SetUp() override
     {
@@ -42,7 +41,8 @@ protected:
                                                const std::vector<std::int16_t>& second, std::size_t& at)
     {
         at = 0;
-        while (at < heard.size() && heard[at] == (at < first.size() ? first[at] : 0)) ++at;
+        while (at < heard.size() && heard[at] == (at < first.size() ? first[at] : 0))
+            ++at;
         at = at / 2 * 2;
         std::vector<std::int32_t> mix(heard.size(), 0);
         soundfiles::addAt(mix, first, 0);
@@ -66,7 +66,8 @@ std::vector<std::int16_t> padded(std::vector<std::int16_t> sound, std::size_t si
 std::size_t firstDifference(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& want)
 {
     std::size_t i = 0;
-    while (i < heard.size() && i < want.size() && heard[i] == want[i]) ++i;
+    while (i < heard.size() && i < want.size() && heard[i] == want[i])
+        ++i;
     return i;
 }
 
@@ -152,7 +153,8 @@ TEST_F(Effects, AServerThatGoesAwayLeavesSilenceAndOneThatComesBackIsUsed)
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
     recording.reset();
     server.kill();
-    for (int i = 0; i < 5; ++i) zvuky.PlayClip(ClipClick2, false);  // the game goes on
+    for (int i = 0; i < 5; ++i)
+        zvuky.PlayClip(ClipClick2, false);  // the game goes on
     // The effects' worker finds the stream gone and closes it.
     EXPECT_TRUE(Poll::until([&] { return !device.lastInstanceSounding(ClipClick2); }, 10s));
     server.start();

@@ -29,14 +29,18 @@ protected:
     {
         const auto once = soundfiles::decodeAll(*std::make_unique<VorbisLibrary>(), scratch.path("tavl.ogg"));
         std::vector<std::int16_t> want(once.size());
-        for (std::size_t i = 0; i < once.size(); ++i) want[i] = scaleSample(once[i], 200);
+        for (std::size_t i = 0; i < once.size(); ++i)
+            want[i] = scaleSample(once[i], 200);
         want = soundfiles::fromFirstSound(want);
         want.resize(samples);
         return want;
     }
 
     int streams() const { return server.playbackStreams(); }
-    bool streamsBecome(int n) const { return Poll::until([&] { return streams() == n; }, 10s); }
+    bool streamsBecome(int n) const
+    {
+        return Poll::until([&] { return streams() == n; }, 10s);
+    }
 };
 
 }  // namespace
@@ -85,7 +89,8 @@ TEST_F(GameSoundOnServer, EffectsOffPlayNothingAndOnAgainAClickIsHeardBesideTheT
     sound.effects().setWindowActive(true);
     sound.setEffectsOn(false);
     EXPECT_FALSE(sound.effectsOn());
-    for (Clip clip : {ClipClick, ClipWin, ClipClick2}) sound.clips().PlayClip(clip, false);
+    for (Clip clip : {ClipClick, ClipWin, ClipClick2})
+        sound.clips().PlayClip(clip, false);
     EXPECT_EQ(streams(), 0);
     sound.setEffectsOn(true);
     sound.startMusic();
@@ -99,7 +104,8 @@ TEST_F(GameSoundOnServer, EffectsOffPlayNothingAndOnAgainAClickIsHeardBesideTheT
     const auto heard = recording->fromFirstSound(tune.size());
     ASSERT_EQ(heard.size(), tune.size());
     std::size_t at = 0;
-    while (at < heard.size() && heard[at] == tune[at]) ++at;
+    while (at < heard.size() && heard[at] == tune[at])
+        ++at;
     at = at / 2 * 2;
     const auto click = soundfiles::fromFirstSound(soundfiles::clipSamples(sound.clips().items()[ClipClick]));
     ASSERT_LT(at + click.size(), heard.size());

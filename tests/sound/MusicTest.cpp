@@ -57,13 +57,18 @@ protected:
         return out;
     }
 
-    bool streamGone() const { return Poll::until([&] { return server.playbackStreams() == 0; }, 10s); }
-    bool idle() const { return Poll::until([&] { return !music->busy(); }, 10s); }
+    bool streamGone() const
+    {
+        return Poll::until([&] { return server.playbackStreams() == 0; }, 10s);
+    }
+    bool idle() const
+    {
+        return Poll::until([&] { return !music->busy(); }, 10s);
+    }
 };
 
 // Runs `call` on another thread and says whether it returned within `limit`.
-template <class Call>
-bool returnsWithin(Call call, std::chrono::seconds limit)
+template <class Call> bool returnsWithin(Call call, std::chrono::seconds limit)
 {
     auto done = std::async(std::launch::async, call);
     return done.wait_for(limit) == std::future_status::ready;
@@ -155,8 +160,8 @@ TEST_F(Music, FilesThatAreNoTuneGiveNoMusicAndNoMessage)
     // A FIFO with no writer: opening it for reading would wait for ever.
     const auto fifo = scratch.path("fifo.ogg").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& file : {scratch.path("missing.ogg").string(), notOgg, empty, fifo,
-                                    scratch.path("").string()}) {
+    for (const std::string& file :
+         {scratch.path("missing.ogg").string(), notOgg, empty, fifo, scratch.path("").string()}) {
         SCOPED_TRACE(file);
         input.FileName = file;
         EXPECT_TRUE(returnsWithin([&] { music->StartPlayback(); }, 5s));

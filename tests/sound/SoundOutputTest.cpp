@@ -101,10 +101,9 @@ protected:
     void SetUp() override
     {
         before_ = std::getenv("ALSA_CONFIG_PATH");
-        std::ofstream(scratch.path("asound.conf"))
-            << "pcm.nothing { type null }\n"
-            << "pcm.!default { type file slave.pcm \"nothing\" file \"" << scratch.path("played.raw").string()
-            << "\" format \"raw\" }\n";
+        std::ofstream(scratch.path("asound.conf")) << "pcm.nothing { type null }\n"
+                                                   << "pcm.!default { type file slave.pcm \"nothing\" file \""
+                                                   << scratch.path("played.raw").string() << "\" format \"raw\" }\n";
         setenv("ALSA_CONFIG_PATH", scratch.path("asound.conf").c_str(), 1);
     }
     void TearDown() override { setenv("ALSA_CONFIG_PATH", before_.c_str(), 1); }
@@ -137,5 +136,6 @@ TEST_F(AlsaFallback, WithoutAServerTheEffectsPlayOnAlsasDefaultDeviceExactly)
     got = soundfiles::fromFirstSound(got);
     ASSERT_GE(got.size(), want.size());
     EXPECT_TRUE(std::equal(want.begin(), want.end(), got.begin()));
-    EXPECT_TRUE(std::all_of(got.begin() + std::ptrdiff_t(want.size()), got.end(), [](std::int16_t s) { return s == 0; }));
+    EXPECT_TRUE(
+        std::all_of(got.begin() + std::ptrdiff_t(want.size()), got.end(), [](std::int16_t s) { return s == 0; }));
 }

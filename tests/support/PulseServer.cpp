@@ -31,15 +31,17 @@ PulseServer::PulseServer(const fs::path& folder) : folder_(folder)
 
 PulseServer::~PulseServer() = default;
 
-std::string PulseServer::address() const { return "unix:" + (folder_ / "native").string(); }
+std::string PulseServer::address() const
+{
+    return "unix:" + (folder_ / "native").string();
+}
 
 void PulseServer::start()
 {
     fs::remove(folder_ / "native");
     server_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-        {"pulseaudio", "-n", "-F", (folder_ / "default.pa").string(), "--daemonize=no",
-         "--realtime=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
-         "--system=no"},
+        {"pulseaudio", "-n", "-F", (folder_ / "default.pa").string(), "--daemonize=no", "--realtime=no",
+         "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit", "--system=no"},
         folder_,
         ChildProcess::environmentWith({"HOME=" + (folder_ / "home").string(),
                                        "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
@@ -63,7 +65,8 @@ std::string PulseServer::pactl(const std::string& arguments) const
     if (FILE* p = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer;
         std::size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
+            out.append(buffer.data(), n);
         pclose(p);
     }
     return out;
@@ -88,7 +91,8 @@ MonitorRecording::MonitorRecording(const PulseServer& server, const fs::path& fi
     fs::remove(file_);
     const std::string command = "exec parec --server=" + server.address() +
                                 " -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2"
-                                " --latency-msec=10 > " + file_.string();
+                                " --latency-msec=10 > " +
+                                file_.string();
     parec_ = std::make_unique<ChildProcess>(
         ChildProcess::Options{{"sh", "-c", command}, {}, ChildProcess::environmentWith({}), {}, std::nullopt});
     // Recording once the file has its first bytes.
@@ -96,7 +100,10 @@ MonitorRecording::MonitorRecording(const PulseServer& server, const fs::path& fi
         throw std::runtime_error("parec did not record the monitor");
 }
 
-MonitorRecording::~MonitorRecording() { parec_->stop(SIGTERM); }
+MonitorRecording::~MonitorRecording()
+{
+    parec_->stop(SIGTERM);
+}
 
 std::vector<std::int16_t> MonitorRecording::samples() const
 {
@@ -120,6 +127,7 @@ std::vector<std::int16_t> MonitorRecording::fromFirstSound(std::size_t count) co
             return heard.size() >= count;
         },
         20s, 20ms);
-    if (heard.size() > count) heard.resize(count);
+    if (heard.size() > count)
+        heard.resize(count);
     return heard;
 }

@@ -11,33 +11,31 @@ namespace {
 std::unique_ptr<SharedLibrary> load(const char* soname)
 {
     auto l = std::make_unique<SharedLibrary>(soname);
-    if (!l->loaded()) throw std::runtime_error(std::string(soname) + " is not loaded");
+    if (!l->loaded())
+        throw std::runtime_error(std::string(soname) + " is not loaded");
     return l;
 }
 
 void need(bool found, const char* soname)
 {
-    if (!found) throw std::runtime_error(std::string(soname) + " lacks an encoder entry point");
+    if (!found)
+        throw std::runtime_error(std::string(soname) + " lacks an encoder entry point");
 }
 
 }  // namespace
 
 VorbisEncoderLibrary::VorbisEncoderLibrary()
-    : ogg_(load(VorbisLibraryNames[0].Soname)),
-      vorbis_(load(VorbisLibraryNames[1].Soname)),
+    : ogg_(load(VorbisLibraryNames[0].Soname)), vorbis_(load(VorbisLibraryNames[1].Soname)),
       vorbisenc_(load(VorbisLibraryNames[3].Soname))
 {
     auto& f = fn_;
     const SharedLibrary& o = *ogg_;
-    need(o.resolve("ogg_stream_init", f.ogg_stream_init) &&
-             o.resolve("ogg_stream_packetin", f.ogg_stream_packetin) &&
+    need(o.resolve("ogg_stream_init", f.ogg_stream_init) && o.resolve("ogg_stream_packetin", f.ogg_stream_packetin) &&
              o.resolve("ogg_stream_pageout", f.ogg_stream_pageout) &&
-             o.resolve("ogg_stream_flush", f.ogg_stream_flush) &&
-             o.resolve("ogg_stream_clear", f.ogg_stream_clear),
+             o.resolve("ogg_stream_flush", f.ogg_stream_flush) && o.resolve("ogg_stream_clear", f.ogg_stream_clear),
          VorbisLibraryNames[0].Soname);
     const SharedLibrary& v = *vorbis_;
-    need(v.resolve("vorbis_info_init", f.vorbis_info_init) &&
-             v.resolve("vorbis_info_clear", f.vorbis_info_clear) &&
+    need(v.resolve("vorbis_info_init", f.vorbis_info_init) && v.resolve("vorbis_info_clear", f.vorbis_info_clear) &&
              v.resolve("vorbis_comment_init", f.vorbis_comment_init) &&
              v.resolve("vorbis_comment_add_tag", f.vorbis_comment_add_tag) &&
              v.resolve("vorbis_comment_clear", f.vorbis_comment_clear) &&
