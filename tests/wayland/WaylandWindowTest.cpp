@@ -15,6 +15,7 @@
 
 #include "ChildProcess.h"
 #include "Poll.h"
+#include "PulseServer.h"
 #include "RunFolder.h"
 #include "Weston.h"
 
@@ -107,7 +108,8 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
 {
     const SessionCase c = GetParam();
     std::vector<std::string> env = weston_.session();
-    env.push_back("ALSOFT_CONF=" + (folder_.root() / "alsoft.conf").string());
+    for (const std::string& silent : PulseServer::silentEnvironment(folder_.root()))
+        env.push_back(silent);
     // The protocol as the game speaks it, to read the name it gives its window.
     env.push_back("WAYLAND_DEBUG=client");
     if (c.platform)
