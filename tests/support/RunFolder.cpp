@@ -21,6 +21,7 @@ RunFolder::RunFolder(const fs::path& dataSource)
     if (!dataSource.empty())
         fs::copy(dataSource, data(), fs::copy_options::recursive);
     fs::create_directory(root_ / "runtime");
+    silent_ = PulseServer::silentEnvironment(root_);
     fs::permissions(root_ / "runtime", fs::perms::owner_all);
     std::ofstream(emptyFile()).flush();
 }
@@ -33,7 +34,7 @@ RunFolder::~RunFolder()
 
 std::vector<std::string> RunFolder::environment(const std::string& display) const
 {
-    std::vector<std::string> changes = PulseServer::silentEnvironment(root_);
+    std::vector<std::string> changes = silent_;
     changes.insert(changes.end(), {"DISPLAY=" + display,
                                    "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(),
                                    "QT_QPA_PLATFORM=xcb"});

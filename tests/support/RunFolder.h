@@ -25,4 +25,5 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::vector<std::string> silent_;  // made with the folder, so a run finds nothing new in it
 };
