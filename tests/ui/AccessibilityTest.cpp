@@ -87,13 +87,17 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
     };
     EXPECT_EQ(childrenOf(window_), top);
 
-    // At the start tile k stands in slot k.
+    // Each tile is named by its colour and the slot where it stands now: the round's shuffle runs
+    // while the window is shown, so a tile may have left its starting slot already.
     std::vector<Seen> tiles;
-    const char* colours[] = {"teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey"};
-    for (int k = 1; k <= 8; ++k)
-        tiles.push_back({R::Button, QStringLiteral("%1 tile, row %2 column %3")
-                                        .arg(QLatin1String(colours[k - 1])).arg((k - 1) / 3 + 1).arg((k - 1) % 3 + 1)});
-    tiles.push_back({R::Button, QStringLiteral("hole, row 3 column 3")});
+    const char* colours[] = {"teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey", "hole"};
+    for (int k = 1; k <= 9; ++k) {
+        const int slot = slotAt(form_.round().board().tile(k));
+        tiles.push_back({R::Button, QStringLiteral("%1%2, row %3 column %4")
+                                        .arg(QLatin1String(colours[k - 1]), QLatin1String(k < 9 ? " tile" : ""))
+                                        .arg((slot - 1) / 3 + 1)
+                                        .arg((slot - 1) % 3 + 1)});
+    }
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Board"))), tiles);
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Victory"))),
               (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")}, {R::Button, QStringLiteral("Close, new game")}}));

@@ -434,10 +434,10 @@ TEST_F(WindowTest, AFailedNewGameShowsTheBoxAndTheRoundGoesOn)
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_TRUE(control(form, "Panel12")->isHidden());
     EXPECT_EQ(control<QListWidget>(form, "skore")->item(0)->text(), QStringLiteral("x"));
-    // The shuffle of the first new game runs on.
+    // The shuffle of the first new game runs on. Waited for, not timed: on a loaded machine the
+    // test itself may sleep through a fixed wait's whole span and see no tick.
     const int ticks = form.round().state().ShuffleTicks;
-    QTest::qWait(100);
-    EXPECT_GT(form.round().state().ShuffleTicks, ticks);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.round().state().ShuffleTicks > ticks; }, 5000));
 }
 
 TEST_F(WindowTest, ExitButtonsAndTheWindowSystemCloseTheWindow)
