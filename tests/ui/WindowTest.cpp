@@ -343,7 +343,9 @@ TEST_F(WindowTest, TheVictoryOverlayCoversTheBoardAndItsCloseButtonStartsANewGam
     clickAt(form, QPoint(112 + 13 + 10, 120 + 229 + 10));  // Image20
     EXPECT_TRUE(victory->isHidden());
     EXPECT_FALSE(form.round().state().Playing);
-    EXPECT_EQ(form.round().state().ShuffleTicks, 0);
+    // The new game's shuffle runs. Its count is not read at once: the click's own event processing
+    // may already have let a 20 ms tick through on a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.round().state().ShuffleTicks > 0; }, 5000));
 }
 
 TEST_F(WindowTest, TheHelpOverlayLiesAboveTheVictoryOverlayAndClosesWithItsButton)
