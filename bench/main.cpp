@@ -67,9 +67,9 @@ double quantile(std::vector<double> v, double q)
 
 struct Figure {
     std::string name;
-    std::string peer;     // "-" where the peer has no such figure or is not installed
+    std::string peer;  // "-" where the peer has no such figure or is not installed
     std::string tavlo;
-    std::string ratio;    // tavlo / peer
+    std::string ratio;  // tavlo / peer
     std::string goal;
 };
 
@@ -84,7 +84,8 @@ std::string format(const char* pattern, double value)
 std::vector<std::string> withServer(std::vector<std::string> environment, const std::string& address)
 {
     for (std::string& entry : environment)
-        if (entry.starts_with("PULSE_SERVER=")) entry = "PULSE_SERVER=" + address;
+        if (entry.starts_with("PULSE_SERVER="))
+            entry = "PULSE_SERVER=" + address;
     return environment;
 }
 
@@ -106,7 +107,8 @@ int main(int argc, char** argv)
         else if (a == "--server" && i + 1 < argc)
             serverName = argv[++i];
         else {
-            std::cerr << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]\n";
+            std::cerr
+                << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]\n";
             return 2;
         }
     }
@@ -138,8 +140,8 @@ int main(int argc, char** argv)
         return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
     };
     const WindowRuns::Program tavlo{"tavlo", {program}, soundEnvironment, isGameWindow, serverPids};
-    const WindowRuns::Program tavloNoMusic{"tavlo --no-music", {program, "--no-music"}, soundEnvironment,
-                                           isGameWindow, serverPids};
+    const WindowRuns::Program tavloNoMusic{
+        "tavlo --no-music", {program, "--no-music"}, soundEnvironment, isGameWindow, serverPids};
     const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, folder.environment(x.name()), isGameWindow, {}};
     // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
     // backend spares the peer that, as a desktop's bus would.
@@ -147,7 +149,8 @@ int main(int argc, char** argv)
     if (const auto path = findPeer()) {
         auto environment = soundEnvironment;
         environment.push_back("GSETTINGS_BACKEND=memory");
-        peer = WindowRuns::Program{"gnome-taquin", {path->string()}, environment, [](const ClientWindow&) { return true; }, {}};
+        peer = WindowRuns::Program{
+            "gnome-taquin", {path->string()}, environment, [](const ClientWindow&) { return true; }, {}};
     } else {
         std::printf("gnome-taquin is not installed (scripts/install-deps.sh --bench installs it): no ratios\n");
     }
@@ -180,7 +183,8 @@ int main(int argc, char** argv)
             cpuRatios.push_back(a->cpuSeconds / b->cpuSeconds);
         }
     }
-    std::printf("  tavlo        ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(ours).c_str(), milliseconds(ourCpu).c_str());
+    std::printf("  tavlo        ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(ours).c_str(),
+                milliseconds(ourCpu).c_str());
     if (peer)
         std::printf("  gnome-taquin ms:%s\n  (on a CPU)   ms:%s\n", milliseconds(theirs).c_str(),
                     milliseconds(theirCpu).c_str());
@@ -194,14 +198,17 @@ int main(int argc, char** argv)
     figures.push_back({"  floor: a bare Qt 6 window, exec to mapped", "-", format("%.3f s", WindowRuns::median(floor)),
                        floorRatios.empty() ? "-" : format("%.2f", WindowRuns::median(floorRatios)), "-"});
 
-    std::printf("Idle: resident memory 5 s after mapping, CPU from 8 s to 38 s (the peer to 23 s), %d interleaved pairs:\n", idlePairs);
+    std::printf(
+        "Idle: resident memory 5 s after mapping, CPU from 8 s to 38 s (the peer to 23 s), %d interleaved pairs:\n",
+        idlePairs);
     std::vector<double> ourMemory, theirMemory, memoryRatios, ourIdleCpu, theirIdleCpu, serverCpu, quietCpu,
         quietServerCpu;
     const auto print = [](const char* label, const WindowRuns::Idle& r) {
         std::printf("  %-16s %.1f MB, CPU %.3f %% of a core, server %.3f %%:", label, r.residentMB, r.cpuPercent,
                     r.serverCpuPercent);
         for (const auto& [tid, t] : r.threads)
-            if (t.cpuPercent >= 0.0005) std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
+            if (t.cpuPercent >= 0.0005)
+                std::printf(" %s %.3f", t.name.c_str(), t.cpuPercent);
         std::printf("\n");
     };
     for (int i = 0; i < idlePairs; ++i) {
@@ -233,8 +240,8 @@ int main(int argc, char** argv)
                        memoryRatios.empty() ? "-" : format("%.2f", WindowRuns::median(memoryRatios)), "<= 35 MB"});
     if (const auto f = runs.idle(bare, 5s, 5s, 6s)) {
         std::printf("  bare window  %.1f MB\n", f->residentMB);
-        figures.push_back({"  floor: a bare Qt 6 window, resident memory", "-", format("%.1f MB", f->residentMB),
-                           "-", "-"});
+        figures.push_back(
+            {"  floor: a bare Qt 6 window, resident memory", "-", format("%.1f MB", f->residentMB), "-", "-"});
     }
     // The peer plays no tune, so its idle CPU is near nothing and a ratio to it says nothing.
     figures.push_back({"CPU of an idle round, tune playing, median",
@@ -242,8 +249,8 @@ int main(int argc, char** argv)
                        format("%.3f %%", WindowRuns::median(ourIdleCpu)), "-", "<= 0.3 % of a core"});
     figures.push_back({"  the sound server's CPU for it, median", "-", format("%.3f %%", WindowRuns::median(serverCpu)),
                        "-", "<= 0.3 % (with the game's)"});
-    figures.push_back({"CPU of an idle round, tune off, median", "-", format("%.3f %%", WindowRuns::median(quietCpu)),
-                       "-", "-"});
+    figures.push_back(
+        {"CPU of an idle round, tune off, median", "-", format("%.3f %%", WindowRuns::median(quietCpu)), "-", "-"});
     figures.push_back({"  the sound server's CPU for it, median", "-",
                        format("%.3f %%", WindowRuns::median(quietServerCpu)), "-", "-"});
 
@@ -252,7 +259,9 @@ int main(int argc, char** argv)
         setenv("PULSE_SERVER", address.c_str(), 1);
         const soundfiles::Scratch tuneFolder;
         const auto silentTune = tuneFolder.path("silence.ogg");
-        soundfiles::writeBytes(silentTune, OggEncoder(VorbisEncoderLibrary()).encode(std::vector<float>(2 * 44100 * 2, 0.0f), 2, 44100, 0.3f, 1));
+        soundfiles::writeBytes(
+            silentTune,
+            OggEncoder(VorbisEncoderLibrary()).encode(std::vector<float>(2 * 44100 * 2, 0.0f), 2, 44100, 0.3f, 1));
         GameSound sound({silentTune.string(), soundfiles::gameClips(), {}});
         sound.effects().setWindowActive(true);
         sound.startMusic();
@@ -277,8 +286,8 @@ int main(int argc, char** argv)
         std::printf("  perf stat cannot count instructions here (linux-perf missing, or no hardware counters)\n");
     }
     if (const auto main = FirstPaintCount::callgrind(folder, tavlo))
-        figures.push_back({"instructions to first paint (callgrind, main thread)", "-", format("%.1f M", *main / 1e6),
-                           "-", "-"});
+        figures.push_back(
+            {"instructions to first paint (callgrind, main thread)", "-", format("%.1f M", *main / 1e6), "-", "-"});
     else
         std::printf("  callgrind did not count (valgrind missing, or the window never painted)\n");
 

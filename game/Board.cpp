@@ -56,7 +56,8 @@ int Board::sweep(Slide slide)
 // even for the board itself and for everything slides make of it: no slides reach a target where
 // that sum is odd. Conversely every target where it is even is reached: the hole can be walked to
 // any slot, and walking it round a 2 x 2 block cycles three of its tiles, 3-cycles of overlapping
-// blocks giving every even permutation of the eight coloured tiles. Slides therefore reach exactly half of the 9! arrangements.
+// blocks giving every even permutation of the eight coloured tiles. Slides therefore reach exactly half of the 9!
+// arrangements.
 bool Board::canReach(const Arrangement& target) const
 {
     Arrangement now{};

@@ -17,9 +17,18 @@ struct TilePosition {
     friend bool operator==(const TilePosition&, const TilePosition&) = default;
 };
 
-constexpr int slotLeft(int slot) { return 1 + SlotPitch * ((slot - 1) % 3); }
-constexpr int slotTop(int slot) { return 1 + SlotPitch * ((slot - 1) / 3); }
-constexpr int slotAt(TilePosition p) { return 1 + 3 * ((p.Top - 1) / SlotPitch) + (p.Left - 1) / SlotPitch; }
+constexpr int slotLeft(int slot)
+{
+    return 1 + SlotPitch * ((slot - 1) % 3);
+}
+constexpr int slotTop(int slot)
+{
+    return 1 + SlotPitch * ((slot - 1) / 3);
+}
+constexpr int slotAt(TilePosition p)
+{
+    return 1 + 3 * ((p.Top - 1) / SlotPitch) + (p.Left - 1) / SlotPitch;
+}
 
 // A tile number (or, for a target, a colour number) for each slot 1..9; [0] unused.
 using Arrangement = std::array<int, TileCount + 1>;

@@ -198,12 +198,39 @@ void Round::closeHelp()
     helpShown_ = false;
 }
 
-const GameState& Round::state() const { return state_; }
-const Board& Round::board() const { return board_; }
-Colour Round::previewFill(int k) const { return target_[k] == 0 ? BlankColour : TileColour[target_[k]]; }
-const std::string& Round::movesText() const { return movesText_; }
-const std::string& Round::winningMovesText() const { return winningMovesText_; }
-const std::string& Round::bestText() const { return bestText_; }
-bool Round::victoryShown() const { return victoryShown_; }
-bool Round::helpShown() const { return helpShown_; }
-const std::vector<std::string>& Round::scoreLines() const { return scoreLines_; }
+const GameState& Round::state() const
+{
+    return state_;
+}
+const Board& Round::board() const
+{
+    return board_;
+}
+Colour Round::previewFill(int k) const
+{
+    return target_[k] == 0 ? BlankColour : TileColour[target_[k]];
+}
+const std::string& Round::movesText() const
+{
+    return movesText_;
+}
+const std::string& Round::winningMovesText() const
+{
+    return winningMovesText_;
+}
+const std::string& Round::bestText() const
+{
+    return bestText_;
+}
+bool Round::victoryShown() const
+{
+    return victoryShown_;
+}
+bool Round::helpShown() const
+{
+    return helpShown_;
+}
+const std::vector<std::string>& Round::scoreLines() const
+{
+    return scoreLines_;
+}

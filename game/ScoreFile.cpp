@@ -32,9 +32,8 @@ namespace {
 [[noreturn]] void notAnInteger(const std::string& line)
 {
     // A line of any length would make a box of any width; the start tells what is wrong.
-    const std::string quoted = line.size() <= ScoreFile::QuotedLineLimit
-                                   ? line
-                                   : line.substr(0, ScoreFile::QuotedLineLimit) + "...";
+    const std::string quoted =
+        line.size() <= ScoreFile::QuotedLineLimit ? line : line.substr(0, ScoreFile::QuotedLineLimit) + "...";
     throw std::runtime_error("'" + quoted + "' is not a valid integer value");
 }
 
@@ -139,8 +138,8 @@ public:
             lockWaiting(lock_.get(), operation);
             struct stat held {};
             struct stat named {};
-            if (::fstat(lock_.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0
-                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            if (::fstat(lock_.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino)
                 return;
         }
         // No file yet: copies creating it serialise on the folder, where it can be opened.
@@ -239,8 +238,8 @@ ScoreFile::Contents ScoreFile::readUnlocked(const std::string& file) const
     bytes.resize(got);
     contents.lines = splitLines(bytes);
     // A line the limit cuts short was never read whole.
-    const bool cutInLine = !bytes.empty() && bytes.find('\0') == std::string::npos && bytes.back() != '\r'
-                           && bytes.back() != '\n';
+    const bool cutInLine =
+        !bytes.empty() && bytes.find('\0') == std::string::npos && bytes.back() != '\r' && bytes.back() != '\n';
     if (!contents.whole && cutInLine && !contents.lines.empty())
         contents.lines.pop_back();
     return contents;
@@ -399,6 +398,5 @@ std::int32_t ScoreFile::toInteger(const std::string& line)
         if (value > limit)
             notAnInteger(line);
     }
-    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value))
-                    : static_cast<std::int32_t>(value);
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
 }

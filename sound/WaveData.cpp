@@ -8,13 +8,18 @@ namespace {
 
 std::uint32_t le32(const std::uint8_t* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t le16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
 
-[[noreturn]] void invalid() { throw std::runtime_error("Wave is invalid"); }
+[[noreturn]] void invalid()
+{
+    throw std::runtime_error("Wave is invalid");
+}
 
 }  // namespace
 
@@ -31,9 +36,11 @@ WaveData WaveData::parse(const std::vector<std::uint8_t>& wave)
         const std::uint8_t* id = p + at;
         const std::size_t length = le32(p + at + 4);
         const std::uint8_t* body = p + at + 8;
-        if (length > size - at - 8) invalid();
+        if (length > size - at - 8)
+            invalid();
         if (std::memcmp(id, "fmt ", 4) == 0) {
-            if (length < 16) invalid();
+            if (length < 16)
+                invalid();
             w.HasFormat = true;
             w.FormatTag = le16(body);
             w.Channels = le16(body + 2);

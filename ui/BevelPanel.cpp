@@ -17,8 +17,7 @@ void drawBevel(QPainter& painter, const QRect& r, const QColor& top, const QColo
 
 }  // namespace
 
-BevelPanel::BevelPanel(QWidget* parent, const QRect& box, Frame frame)
-    : Control(parent), frame_(frame)
+BevelPanel::BevelPanel(QWidget* parent, const QRect& box, Frame frame) : Control(parent), frame_(frame)
 {
     setGeometry(box);
 }

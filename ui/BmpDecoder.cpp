@@ -19,7 +19,9 @@ struct Channel {
     std::uint32_t scale;
 
     explicit Channel(std::uint32_t m)
-        : mask(m), shift(m ? std::countr_zero(m) : 0), scale(m ? 256 / ((m >> shift) + 1) : 0) {}
+        : mask(m), shift(m ? std::countr_zero(m) : 0), scale(m ? 256 / ((m >> shift) + 1) : 0)
+    {
+    }
     std::uint32_t operator()(std::uint32_t pixel) const { return ((pixel & mask) >> shift) * scale; }
 };
 

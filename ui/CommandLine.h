@@ -17,8 +17,8 @@ public:
     static CommandLine parse(int argc, const char* const* argv);
 
     Action action() const { return action_; }
-    bool noMusic() const { return noMusic_; }   // no tune in this run
-    bool noSound() const { return noSound_; }   // no effects in this run
+    bool noMusic() const { return noMusic_; }  // no tune in this run
+    bool noSound() const { return noSound_; }  // no effects in this run
     // What to print for Help, Version and Reject, ending in a line break; empty for Play.
     const std::string& text() const { return text_; }
     int exitCode() const { return action_ == Action::Reject ? 2 : 0; }

@@ -14,22 +14,21 @@ std::string failureText(const std::string& message)
     return message;
 }
 
-std::string startupFailureText(const std::string& className, const std::string& module,
-                               std::uint32_t address, const std::string& message)
+std::string startupFailureText(const std::string& className, const std::string& module, std::uint32_t address,
+                               const std::string& message)
 {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(address));
     const bool stop = !message.empty() && message.back() != '.';
-    return "Exception " + className + " in module " + module + " at " + hex + ".\n" + message +
-           (stop ? "." : "");
+    return "Exception " + className + " in module " + module + " at " + hex + ".\n" + message + (stop ? "." : "");
 }
 
 std::string exceptionClassName(const std::exception& failure)
 {
     const char* mangled = typeid(failure).name();
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     // Drop the namespaces: everything up to the last "::" outside template arguments.
     int depth = 0;

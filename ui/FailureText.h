@@ -11,8 +11,8 @@ std::string failureText(const std::string& message);
 // The start-up box: "Exception <class name> in module <module's file name> at <address>.", a line
 // break, then the message and "." when the message is not empty and does not end in "."; the
 // address is written as 8 upper-case hexadecimal digits (printf's %08X).
-std::string startupFailureText(const std::string& className, const std::string& module,
-                               std::uint32_t address, const std::string& message);
+std::string startupFailureText(const std::string& className, const std::string& module, std::uint32_t address,
+                               const std::string& message);
 
 // The dynamic class name of a failure, demangled, without its namespaces.
 std::string exceptionClassName(const std::exception& failure);

@@ -12,10 +12,7 @@
 
 HandlerGuard::HandlerGuard(QObject& context, const TimerSwitch& timers, std::function<void()> show,
                            std::function<void()> watchTick)
-    : timers_(timers),
-      show_(std::move(show)),
-      watchTick_(std::move(watchTick)),
-      watch_(context, [this] { runWatch(); })
+    : timers_(timers), show_(std::move(show)), watchTick_(std::move(watchTick)), watch_(context, [this] { runWatch(); })
 {
 }
 

@@ -39,8 +39,8 @@ inline constexpr int PreviewPitch = 32;
 inline constexpr int PreviewCellSize = 25;
 constexpr QRect previewCell(int k)
 {
-    return {PreviewOrigin.x() + PreviewPitch * ((k - 1) % 3),
-            PreviewOrigin.y() + PreviewPitch * ((k - 1) / 3), PreviewCellSize, PreviewCellSize};
+    return {PreviewOrigin.x() + PreviewPitch * ((k - 1) % 3), PreviewOrigin.y() + PreviewPitch * ((k - 1) / 3),
+            PreviewCellSize, PreviewCellSize};
 }
 // The cells are created bottom row first, right to left within a row except the bottom one.
 inline constexpr int PreviewCreationOrder[] = {8, 9, 7, 6, 5, 4, 3, 2, 1};

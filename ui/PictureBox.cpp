@@ -23,8 +23,7 @@ QImage withBottomLeftColourClear(const QImage& picture)
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QRect& box, const QImage& picture, Options options)
-    : Control(parent),
-      picture_(options.transparent ? withBottomLeftColourClear(picture) : picture),
+    : Control(parent), picture_(options.transparent ? withBottomLeftColourClear(picture) : picture),
       centred_(options.centred)
 {
     setGeometry(options.autoSize ? QRect(box.topLeft(), picture.deviceIndependentSize().toSize()) : box);

@@ -15,7 +15,7 @@ class RoundView {
 public:
     // The window's controls that show the round; the window owns them.
     struct Controls {
-        std::array<BevelPanel*, 9> tiles;          // Panel1 .. Panel9
+        std::array<BevelPanel*, 9> tiles;           // Panel1 .. Panel9
         std::array<RoundedShape*, 9> previewCells;  // Shape1 .. Shape9
         TextLabel* moves;                           // Label1
         TextLabel* winningMoves;                    // Label2

@@ -31,8 +31,7 @@ QByteArray switchText(bool on)
 
 QString SettingsFile::standardPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/tavlo/settings");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavlo/settings");
 }
 
 SoundSettings SettingsFile::load() const

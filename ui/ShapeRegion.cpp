@@ -15,8 +15,7 @@ std::uint32_t u32At(const QByteArray& bytes, qsizetype at)
 {
     std::uint8_t b[4];
     std::memcpy(b, bytes.constData() + at, 4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
 }
 
 std::int32_t i32At(const QByteArray& bytes, qsizetype at)

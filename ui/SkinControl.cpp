@@ -8,10 +8,7 @@
 #include "Layout.h"
 #include "WindowMove.h"
 
-SkinControl::SkinControl(QWidget* parent, const QImage& skin)
-    : PictureBox(parent, Layout::CoolForm1, skin, {})
-{
-}
+SkinControl::SkinControl(QWidget* parent, const QImage& skin) : PictureBox(parent, Layout::CoolForm1, skin, {}) {}
 
 void SkinControl::paintEvent(QPaintEvent*)
 {

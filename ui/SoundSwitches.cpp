@@ -1,8 +1,7 @@
 // The M and S switches, read at start and kept at every turn.
 #include "SoundSwitches.h"
 
-SoundSwitches::SoundSwitches(const QString& settingsFile, const SoundSettings& allowed)
-    : file_(settingsFile)
+SoundSwitches::SoundSwitches(const QString& settingsFile, const SoundSettings& allowed) : file_(settingsFile)
 {
     if (!settingsFile.isEmpty())
         saved_ = file_.load();

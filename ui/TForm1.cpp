@@ -35,9 +35,9 @@ constexpr std::array<void (TForm1::*)(), HoleTile - 1> tileHandlers = {
 }  // namespace
 
 TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      switches_(settingsFile, allowed),
-      guard_(*this, timers_, [this] { render(); }, [this] { Timer3Timer(); }),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), switches_(settingsFile, allowed),
+      guard_(
+          *this, timers_, [this] { render(); }, [this] { Timer3Timer(); }),
       afterFirstFrame_(*this)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -55,8 +55,8 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
 
     pictureScale_ = PictureLoader::scaleFor(devicePixelRatioF());
     buildControls();
-    view_ = std::make_unique<RoundView>(RoundView::Controls{
-        tiles_, previewCells_, Label1, Label2, Label3, Panel11, Panel12, skore});
+    view_ = std::make_unique<RoundView>(
+        RoundView::Controls{tiles_, previewCells_, Label1, Label2, Label3, Panel11, Panel12, skore});
     buildComponents();
     names_ = std::make_unique<AccessibleNames>(*this, controls_, *round_);
     keyboard_ = new KeyboardPlay(*this, controls_, round_->board());
@@ -71,20 +71,19 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
 
 TForm1::~TForm1() = default;
 
-PictureBox* TForm1::addPicture(QWidget* parent, const char* name, const QRect& box,
-                               const char* picture, PictureBox::Options options)
+PictureBox* TForm1::addPicture(QWidget* parent, const char* name, const QRect& box, const char* picture,
+                               PictureBox::Options options)
 {
-    auto* control =
-        new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture), pictureScale_), options);
+    auto* control = new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture), pictureScale_), options);
     control->setObjectName(QLatin1String(name));
     return control;
 }
 
 void TForm1::buildControls()
 {
-    using Layout::Image10, Layout::Image11, Layout::Image12, Layout::Image13, Layout::Image14,
-        Layout::Image15, Layout::Image16, Layout::Image18, Layout::Image17, Layout::Image21,
-        Layout::Image19, Layout::Image20, Layout::Image22, Layout::Image23;
+    using Layout::Image10, Layout::Image11, Layout::Image12, Layout::Image13, Layout::Image14, Layout::Image15,
+        Layout::Image16, Layout::Image18, Layout::Image17, Layout::Image21, Layout::Image19, Layout::Image20,
+        Layout::Image22, Layout::Image23;
     const auto hint = [](PictureBox* control, const char* text) {
         control->setToolTip(QLatin1String(text));
         control->setToolTipDuration(Layout::HintDuration);
@@ -121,8 +120,8 @@ void TForm1::buildControls()
     PictureBox* exit = addPicture(this, "Image18", Image18, "exit.bmp", {.autoSize = true, .transparent = true});
     controls_.Image18 = exit;
     connect(exit, &Control::clicked, this, [this] { dispatch([this] { Image18Click(); }); });
-    auto* counterFrame = new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare,
-                                          Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    auto* counterFrame =
+        new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black, QColor(0xC0, 0xC0, 0xC0));
     counterFrame->setObjectName(QStringLiteral("Shape10"));
     addPicture(this, "Image17", Image17, "counter.bmp", {.autoSize = true, .transparent = true});
     Label1 = new TextLabel(this, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
@@ -137,14 +136,13 @@ void TForm1::buildControls()
     Panel10->setObjectName(QStringLiteral("Panel10"));
     controls_.Panel10 = Panel10;
     for (int k = 1; k <= TileCount; ++k) {
-        auto* tile = new BevelPanel(
-            Panel10, QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize),
-            BevelPanel::Frame::None);
+        auto* tile = new BevelPanel(Panel10, QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize),
+                                    BevelPanel::Frame::None);
         tile->setObjectName(numbered("Panel", k));
         const QByteArray face = QStringLiteral("tile%1.bmp").arg(k).toLatin1();
         PictureBox* picture = addPicture(tile, numbered("Image", k).toLatin1().constData(),
-                                         QRect(0, 0, Layout::TileSize, Layout::TileSize),
-                                         face.constData(), {.autoSize = true, .centred = true});
+                                         QRect(0, 0, Layout::TileSize, Layout::TileSize), face.constData(),
+                                         {.autoSize = true, .centred = true});
         tiles_[k - 1] = tile;
         controls_.tiles[k - 1] = tile;
         if (k == HoleTile)

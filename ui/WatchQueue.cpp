@@ -3,10 +3,7 @@
 
 #include <utility>
 
-WatchQueue::WatchQueue(QObject& context, std::function<void()> tick)
-    : context_(context), tick_(std::move(tick))
-{
-}
+WatchQueue::WatchQueue(QObject& context, std::function<void()> tick) : context_(context), tick_(std::move(tick)) {}
 
 void WatchQueue::request()
 {

@@ -23,13 +23,12 @@ namespace {
 constexpr std::uint32_t MoveDirection = 8;     // _NET_WM_MOVERESIZE_MOVE
 constexpr std::uint32_t CancelDirection = 11;  // _NET_WM_MOVERESIZE_CANCEL
 constexpr std::uint32_t LeftButton = 1;
-constexpr std::uint32_t FromApplication = 1;   // the request comes from a normal application
+constexpr std::uint32_t FromApplication = 1;  // the request comes from a normal application
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
+template <class T> using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_connection_t* x11Connection()
 {
@@ -39,8 +38,8 @@ xcb_connection_t* x11Connection()
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
@@ -50,8 +49,8 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature)
     const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
     if (feature == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
         return false;
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -59,8 +58,8 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature)
     return std::find(atoms, end, feature) != end;
 }
 
-void sendMoveResize(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t moveResize,
-                    std::int32_t x, std::int32_t y, std::uint32_t direction)
+void sendMoveResize(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t moveResize, std::int32_t x,
+                    std::int32_t y, std::uint32_t direction)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

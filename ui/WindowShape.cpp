@@ -52,8 +52,7 @@ void setXShape(QWidget& window, const QRegion& devicePixels)
                          static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
     xcb_connection_t* c = x11->connection();
     setShape(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
-                         static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<std::uint32_t>(rects.size()),
-                         rects.data());
+             static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<std::uint32_t>(rects.size()), rects.data());
     xcb_flush(c);
 }
 

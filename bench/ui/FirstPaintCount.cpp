@@ -46,14 +46,19 @@ std::optional<double> FirstPaintCount::perfStat(const XServer& x, const RunFolde
         return std::nullopt;
     const fs::path out = folder.root() / "perf-stat.csv";
     ChildProcess perf({under({"perf", "stat", "-x", ",", "-e", "instructions:u", "-o", out.string(), "--"}, p.argv),
-                       folder.root(), p.environment, {}, {}});
+                       folder.root(),
+                       p.environment,
+                       {},
+                       {}});
     // The program is perf's child: its window carries its own process id.
-    const auto w = Poll::until([&]() -> std::optional<ClientWindow> {
-        for (const auto& c : x.clientWindows())
-            if (c.viewable && p.isWindow(c))
-                return c;
-        return std::nullopt;
-    }, 30s, 1ms);
+    const auto w = Poll::until(
+        [&]() -> std::optional<ClientWindow> {
+            for (const auto& c : x.clientWindows())
+                if (c.viewable && p.isWindow(c))
+                    return c;
+            return std::nullopt;
+        },
+        30s, 1ms);
     if (!w || !Poll::until([&] { return painted(x, *w); }, 30s, 1ms)) {
         perf.stop(SIGKILL);
         return std::nullopt;
@@ -82,7 +87,10 @@ std::optional<double> FirstPaintCount::callgrind(const RunFolder& folder, const 
     ChildProcess valgrind({under({"valgrind", "--tool=callgrind", "--separate-threads=yes",
                                   "--dump-after=QBackingStore::flush*", "--callgrind-out-file=" + out.string()},
                                  p.argv),
-                           folder.root(), p.environment, {}, {}});
+                           folder.root(),
+                           p.environment,
+                           {},
+                           {}});
     // The totals close the dump, so a file that has them is complete.
     const auto total = [mainThread = out.string() + ".1-01"]() -> std::optional<double> {
         std::ifstream in(mainThread);

@@ -11,7 +11,7 @@ public:
         double cpuSeconds = 0;  // from schedstat: nanoseconds on a CPU, not clock ticks
     };
 
-    static long residentKiB(pid_t pid);          // VmRSS; -1 when unreadable
-    static double cpuSeconds(pid_t pid);         // user + system time of every thread
+    static long residentKiB(pid_t pid);   // VmRSS; -1 when unreadable
+    static double cpuSeconds(pid_t pid);  // user + system time of every thread
     static std::map<pid_t, Thread> threads(pid_t pid);
 };

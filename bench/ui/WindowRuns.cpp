@@ -56,7 +56,8 @@ std::optional<WindowRuns::Idle> WindowRuns::idle(const Program& p, std::chrono::
     const double totalBefore = ProcessStats::cpuSeconds(pid);
     const auto serverCpu = [&] {
         double s = 0;
-        for (pid_t server : p.server) s += ProcessStats::cpuSeconds(server);
+        for (pid_t server : p.server)
+            s += ProcessStats::cpuSeconds(server);
         return s;
     };
     const double serverBefore = serverCpu();

@@ -28,8 +28,8 @@ public:
         double cpuPercent = 0;
     };
     struct Idle {
-        double residentMB = 0;   // VmRSS at the memory moment
-        double cpuPercent = 0;   // of one core, whole process, over the CPU span
+        double residentMB = 0;        // VmRSS at the memory moment
+        double cpuPercent = 0;        // of one core, whole process, over the CPU span
         double serverCpuPercent = 0;  // the sound server's over the same span
         std::map<pid_t, ThreadShare> threads;
     };

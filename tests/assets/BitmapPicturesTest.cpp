@@ -19,10 +19,10 @@ struct Size {
 };
 
 const std::vector<Size> Pictures{
-    {"tile1.bmp", 81, 81},    {"tile2.bmp", 81, 81},   {"tile3.bmp", 81, 81},    {"tile4.bmp", 81, 81},
-    {"tile5.bmp", 81, 81},    {"tile6.bmp", 81, 81},   {"tile7.bmp", 81, 81},    {"tile8.bmp", 81, 81},
-    {"tile9.bmp", 81, 81},    {"newgame.bmp", 82, 28}, {"help.bmp", 82, 28},     {"exit.bmp", 82, 28},
-    {"close.bmp", 20, 20},    {"minimize.bmp", 20, 20}, {"pipe.bmp", 50, 51},    {"counter.bmp", 56, 52},
+    {"tile1.bmp", 81, 81}, {"tile2.bmp", 81, 81},    {"tile3.bmp", 81, 81}, {"tile4.bmp", 81, 81},
+    {"tile5.bmp", 81, 81}, {"tile6.bmp", 81, 81},    {"tile7.bmp", 81, 81}, {"tile8.bmp", 81, 81},
+    {"tile9.bmp", 81, 81}, {"newgame.bmp", 82, 28},  {"help.bmp", 82, 28},  {"exit.bmp", 82, 28},
+    {"close.bmp", 20, 20}, {"minimize.bmp", 20, 20}, {"pipe.bmp", 50, 51},  {"counter.bmp", 56, 52},
 };
 
 const Rgb Black{0, 0, 0};
@@ -36,7 +36,10 @@ bool near(const Rgb& a, const Rgb& b, int tolerance)
     return true;
 }
 
-int sum(const Rgb& c) { return c[0] + c[1] + c[2]; }
+int sum(const Rgb& c)
+{
+    return c[0] + c[1] + c[2];
+}
 
 Rgb tileColour(int k)
 {

@@ -16,4 +16,7 @@ Rgb BmpPicture::rgb(int x, int y) const
     return {file_.u8(at + 2), file_.u8(at + 1), file_.u8(at)};
 }
 
-std::uint16_t BmpPicture::word(int x, int y) const { return file_.u16(offset(x, y)); }
+std::uint16_t BmpPicture::word(int x, int y) const
+{
+    return file_.u16(offset(x, y));
+}

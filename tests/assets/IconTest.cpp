@@ -15,7 +15,10 @@ struct Image {
 
 const std::vector<Image> Images{{16, 24}, {24, 8}, {32, 8}, {32, 24}};
 
-int padded(int bytes) { return (bytes + 3) & ~3; }
+int padded(int bytes)
+{
+    return (bytes + 3) & ~3;
+}
 
 TEST(Icon, DirectoryListsFourImagesWithTheirSizesAndDepths)
 {

@@ -10,7 +10,7 @@ class JpegPicture {
 public:
     struct Marker {
         std::uint8_t code;  // the byte after 0xFF
-        std::size_t at;  // offset of the segment's length field
+        std::size_t at;     // offset of the segment's length field
     };
 
     explicit JpegPicture(const std::string& name);

@@ -16,7 +16,7 @@ struct Size {
 };
 
 const std::vector<Size> Pictures{
-    {"frame.jpg", 100, 100},  {"logo.jpg", 153, 57},           {"best.jpg", 83, 37},
+    {"frame.jpg", 100, 100},  {"logo.jpg", 153, 57},          {"best.jpg", 83, 37},
     {"victory.jpg", 120, 30}, {"instructions.jpg", 260, 260},
 };
 
@@ -28,7 +28,10 @@ bool isStartOfFrame(std::uint8_t code)
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
 }
 
-int brightness(const Rgb& c) { return (c[0] + c[1] + c[2]) / 3; }
+int brightness(const Rgb& c)
+{
+    return (c[0] + c[1] + c[2]) / 3;
+}
 
 TEST(JpegPictures, BaselineJfifWithThreeFullResolutionComponents)
 {

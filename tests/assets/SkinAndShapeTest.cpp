@@ -42,7 +42,10 @@ std::vector<RowRun> runs(const BmpPicture& skin)
     return out;
 }
 
-int level(std::uint16_t word, int shift) { return (word >> shift) & 0x1F; }
+int level(std::uint16_t word, int shift)
+{
+    return (word >> shift) & 0x1F;
+}
 
 TEST(Skin, HeadersAreTheSixteenBitBitFieldLayout)
 {

@@ -26,8 +26,14 @@ int slotOfTile(const Arrangement& a, int tile)
     throw std::logic_error("tile missing from the arrangement");
 }
 
-int row(int slot) { return (slot - 1) / 3; }
-int column(int slot) { return (slot - 1) % 3; }
+int row(int slot)
+{
+    return (slot - 1) / 3;
+}
+int column(int slot)
+{
+    return (slot - 1) % 3;
+}
 
 std::uint64_t key(const Arrangement& a)
 {
@@ -61,7 +67,10 @@ Arrangement targetOf(const Round& round)
     return a;
 }
 
-Arrangement homeArrangement() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; }
+Arrangement homeArrangement()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
 
 void placeTiles(Board& board, const Arrangement& slots)
 {

@@ -8,8 +8,8 @@
 TEST(Board, StartsWithEveryTileInItsHomeSlot)
 {
     const Board board;
-    const int expected[10][2] = {{0, 0}, {1, 1}, {89, 1}, {177, 1}, {1, 89}, {89, 89},
-                                 {177, 89}, {1, 177}, {89, 177}, {177, 177}};
+    const int expected[10][2] = {{0, 0},   {1, 1},    {89, 1},  {177, 1},  {1, 89},
+                                 {89, 89}, {177, 89}, {1, 177}, {89, 177}, {177, 177}};
     for (int k = 1; k <= 9; ++k) {
         EXPECT_EQ(board.tile(k).Left, expected[k][0]) << "tile " << k;
         EXPECT_EQ(board.tile(k).Top, expected[k][1]) << "tile " << k;
@@ -79,7 +79,8 @@ TEST(Board, SweepChainsTwoSlidesOnlyWhenTheNearerTileHasTheLowerNumber)
             const int slid = board.sweep(l.slide);
             const Arrangement after = arrangementOf(board);
             const int holeSlot = int(std::find(after.begin(), after.end(), 9) - after.begin());
-            SCOPED_TRACE(testing::Message() << "slide " << int(l.slide) << (nearLower ? ", near lower" : ", far lower"));
+            SCOPED_TRACE(testing::Message()
+                         << "slide " << int(l.slide) << (nearLower ? ", near lower" : ", far lower"));
             EXPECT_EQ(slid, nearLower ? 2 : 1);
             EXPECT_EQ(holeSlot, nearLower ? l.far : l.near);
         }
@@ -113,8 +114,8 @@ TEST(Board, ManySweepsKeepEveryTileOnItsOwnSlotAndMatchTheModel)
 
 TEST(Board, CanReachExactlyTheArrangementsThatSlidesReach)
 {
-    for (const Arrangement& from : {homeArrangement(), Arrangement{0, 9, 3, 5, 1, 8, 2, 7, 4, 6},
-                                    Arrangement{0, 2, 1, 3, 4, 9, 6, 7, 8, 5}}) {
+    for (const Arrangement& from :
+         {homeArrangement(), Arrangement{0, 9, 3, 5, 1, 8, 2, 7, 4, 6}, Arrangement{0, 2, 1, 3, 4, 9, 6, 7, 8, 5}}) {
         Board board;
         placeTiles(board, from);
         const std::set<Arrangement> reached = reachableBySearch(from);

@@ -31,9 +31,18 @@ const std::uint32_t WinnableSeed = winnableSeed(homeArrangement(), 5000);
 
 const State states[] = {
     {"not started", [](RoundRig&) {}},
-    {"shuffling", [](RoundRig& rig) { rig.newGameAt(777); rig.timers.advanceBy(1010); }},
-    {"dealing", [](RoundRig& rig) { rig.newGameAt(777); rig.timers.advanceBy(3100); }},
-    {"in play", [](RoundRig& rig) {
+    {"shuffling",
+     [](RoundRig& rig) {
+         rig.newGameAt(777);
+         rig.timers.advanceBy(1010);
+     }},
+    {"dealing",
+     [](RoundRig& rig) {
+         rig.newGameAt(777);
+         rig.timers.advanceBy(3100);
+     }},
+    {"in play",
+     [](RoundRig& rig) {
          rig.newGameAt(777);
          rig.runUntilPlaying();
          const Arrangement a = arrangementOf(rig.round.board());
@@ -43,7 +52,8 @@ const State states[] = {
          const int beside = hole % 3 != 0 ? hole + 1 : hole - 1;
          rig.click({a[beside], a[beside], a[beside]});
      }},
-    {"won", [](RoundRig& rig) {
+    {"won",
+     [](RoundRig& rig) {
          rig.newGameAt(WinnableSeed);
          rig.runUntilPlaying();
          if (rig.solveWithoutTheLastWatchTick() > 0)
@@ -63,19 +73,47 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
         std::vector<std::string> lines;
     };
     const Failure failures[] = {
-        {"missing file", [](ScratchFolder& f) { std::filesystem::remove(f.scorePath()); },
-         "Cannot open file %s", false, {}},
-        {"a folder", [](ScratchFolder& f) { std::filesystem::remove(f.scorePath()); std::filesystem::create_directory(f.scorePath()); },
-         "Cannot open file %s", false, {}},
+        {"missing file",
+         [](ScratchFolder& f) { std::filesystem::remove(f.scorePath()); },
+         "Cannot open file %s",
+         false,
+         {}},
+        {"a folder",
+         [](ScratchFolder& f) {
+             std::filesystem::remove(f.scorePath());
+             std::filesystem::create_directory(f.scorePath());
+         },
+         "Cannot open file %s",
+         false,
+         {}},
         {"empty file", [](ScratchFolder& f) { f.writeScore(""); }, "List index out of bounds (0)", true, {}},
-        {"NUL first", [](ScratchFolder& f) { f.writeScore(std::string("\0" "12\r\n", 5)); },
-         "List index out of bounds (0)", true, {}},
-        {"not an integer", [](ScratchFolder& f) { f.writeScore("abc\r\nmore"); },
-         "'abc' is not a valid integer value", true, {"abc", "more"}},
-        {"beyond the size limit", [](ScratchFolder& f) { f.writeScore("77\r\nmore\r\n"); std::filesystem::resize_file(f.scorePath(), 1 << 30); },
-         "Unable to insert a line", true, {"77", "more"}},
-        {"a long line, not an integer", [](ScratchFolder& f) { f.writeScore(std::string(500000, 'x') + "\r\n"); },
-         "'" + std::string(ScoreFile::QuotedLineLimit, 'x') + "...' is not a valid integer value", true, {std::string(500000, 'x')}},
+        {"NUL first",
+         [](ScratchFolder& f) {
+             f.writeScore(std::string("\0"
+                                      "12\r\n",
+                                      5));
+         },
+         "List index out of bounds (0)",
+         true,
+         {}},
+        {"not an integer",
+         [](ScratchFolder& f) { f.writeScore("abc\r\nmore"); },
+         "'abc' is not a valid integer value",
+         true,
+         {"abc", "more"}},
+        {"beyond the size limit",
+         [](ScratchFolder& f) {
+             f.writeScore("77\r\nmore\r\n");
+             std::filesystem::resize_file(f.scorePath(), 1 << 30);
+         },
+         "Unable to insert a line",
+         true,
+         {"77", "more"}},
+        {"a long line, not an integer",
+         [](ScratchFolder& f) { f.writeScore(std::string(500000, 'x') + "\r\n"); },
+         "'" + std::string(ScoreFile::QuotedLineLimit, 'x') + "...' is not a valid integer value",
+         true,
+         {std::string(500000, 'x')}},
     };
     for (const State& state : states) {
         for (const Failure& failure : failures) {

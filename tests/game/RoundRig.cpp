@@ -46,11 +46,23 @@ void RoundRig::click(const std::vector<int>& tiles)
 RoundRig::Snapshot RoundRig::snapshot() const
 {
     const GameState& g = round.state();
-    Snapshot s{g.Playing, g.MovedThisClick, g.ShuffleTicks, g.MoveCount, g.BestScore,
-               g.ShuffleDirection, g.DealSlot, g.ColourFree, g.SlotMatched,
-               arrangementOf(round.board()), {}, {timerOn(TimerId::Shuffle), timerOn(TimerId::Deal), timerOn(TimerId::Watch)},
-               round.movesText(), round.winningMovesText(), round.bestText(),
-               round.victoryShown(), round.helpShown()};
+    Snapshot s{g.Playing,
+               g.MovedThisClick,
+               g.ShuffleTicks,
+               g.MoveCount,
+               g.BestScore,
+               g.ShuffleDirection,
+               g.DealSlot,
+               g.ColourFree,
+               g.SlotMatched,
+               arrangementOf(round.board()),
+               {},
+               {timerOn(TimerId::Shuffle), timerOn(TimerId::Deal), timerOn(TimerId::Watch)},
+               round.movesText(),
+               round.winningMovesText(),
+               round.bestText(),
+               round.victoryShown(),
+               round.helpShown()};
     for (int k = 0; k <= 9; ++k)
         s.preview[k] = k == 0 ? 0 : round.previewFill(k);
     return s;
@@ -71,10 +83,9 @@ int RoundRig::solveWithoutTheLastWatchTick()
 void PrintTo(const RoundRig::Snapshot& s, std::ostream* out)
 {
     const auto none = [](const auto& v) { return v ? std::to_string(static_cast<int>(*v)) : std::string("none"); };
-    *out << "{Playing " << s.Playing << ", MovedThisClick " << s.MovedThisClick << ", ShuffleTicks "
-         << s.ShuffleTicks << ", MoveCount " << s.MoveCount << ", BestScore " << s.BestScore
-         << ", ShuffleDirection " << none(s.ShuffleDirection) << ", DealSlot " << none(s.DealSlot)
-         << ", ColourFree ";
+    *out << "{Playing " << s.Playing << ", MovedThisClick " << s.MovedThisClick << ", ShuffleTicks " << s.ShuffleTicks
+         << ", MoveCount " << s.MoveCount << ", BestScore " << s.BestScore << ", ShuffleDirection "
+         << none(s.ShuffleDirection) << ", DealSlot " << none(s.DealSlot) << ", ColourFree ";
     for (int k = 1; k <= 9; ++k)
         *out << s.ColourFree[k];
     *out << ", SlotMatched ";
@@ -86,7 +97,6 @@ void PrintTo(const RoundRig::Snapshot& s, std::ostream* out)
     *out << ", preview " << std::hex;
     for (int k = 1; k <= 9; ++k)
         *out << s.preview[k] << ' ';
-    *out << std::dec << ", timers " << s.timersOn[0] << s.timersOn[1] << s.timersOn[2] << ", labels \""
-         << s.moves << "\" \"" << s.winningMoves << "\" \"" << s.best << "\", victory " << s.victory
-         << ", help " << s.help << "}";
+    *out << std::dec << ", timers " << s.timersOn[0] << s.timersOn[1] << s.timersOn[2] << ", labels \"" << s.moves
+         << "\" \"" << s.winningMoves << "\" \"" << s.best << "\", victory " << s.victory << ", help " << s.help << "}";
 }

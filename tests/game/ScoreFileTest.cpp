@@ -32,7 +32,10 @@ std::string messageOf(const std::function<void()>& action)
     return "(no failure)";
 }
 
-std::string notAnInteger(const std::string& line) { return "'" + line + "' is not a valid integer value"; }
+std::string notAnInteger(const std::string& line)
+{
+    return "'" + line + "' is not a valid integer value";
+}
 
 }  // namespace
 
@@ -49,15 +52,18 @@ TEST(ScoreFile, SplitsLinesAtCrLfAndCrLfEndingAtNul)
         {"a\nb", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\r\nb\r\nc", {"a", "b", "c"}},
-        {"a\n\rb", {"a", "", "b"}},           // LF CR is two breaks
+        {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\n\n", {"a", ""}},
         {"\n", {""}},
         {"\r\n\r\n", {"", ""}},
-        {"\0abc"s, {}},                        // a NUL first: no line at all
+        {"\0abc"s, {}},  // a NUL first: no line at all
         {"12\0\r\nxyz"s, {"12"}},
         {"x\n\0\n"s, {"x"}},
-        {"\xEF\xBB\xBF" "7\n", {"\xEF\xBB\xBF" "7"}},
+        {"\xEF\xBB\xBF"
+         "7\n",
+         {"\xEF\xBB\xBF"
+          "7"}},
         {" a\tb \n\xff\x80", {" a\tb ", "\xff\x80"}},
     };
     for (const Case& c : cases)
@@ -67,18 +73,55 @@ TEST(ScoreFile, SplitsLinesAtCrLfAndCrLfEndingAtNul)
 TEST(ScoreFile, ConvertsDecimalAndHexadecimalLines)
 {
     const std::pair<std::string, std::int32_t> valid[] = {
-        {"0", 0}, {"  42", 42}, {"+17", 17}, {"-5", -5}, {"007", 7}, {"-0", 0},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"+2147483647", INT_MAX},
-        {"$1F", 31}, {"x1f", 31}, {"X1F", 31}, {"0x1F", 31}, {"0X1f", 31}, {"  $a", 10},
-        {"$FFFFFFFF", -1}, {"$80000000", INT_MIN}, {"$7FFFFFFF", INT_MAX}, {"0x0000000000ff", 255},
+        {"0", 0},
+        {"  42", 42},
+        {"+17", 17},
+        {"-5", -5},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"+2147483647", INT_MAX},
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"  $a", 10},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT_MIN},
+        {"$7FFFFFFF", INT_MAX},
+        {"0x0000000000ff", 255},
     };
     for (const auto& [line, value] : valid)
         EXPECT_EQ(ScoreFile::toInteger(line), value) << '"' << line << '"';
 
     const std::string invalid[] = {
-        "", " ", "42 ", "\t42", "abc", "2147483648", "-2147483649", "99999999999999999999999",
-        "+", "-", "$", "x", "0x", "-$1F", "+0x1F", "$-1", "$100000000", "1e3", "0x1G", "12a",
-        "- 5", "0b1", "\xEF\xBB\xBF" "7", "4\xff",
+        "",
+        " ",
+        "42 ",
+        "\t42",
+        "abc",
+        "2147483648",
+        "-2147483649",
+        "99999999999999999999999",
+        "+",
+        "-",
+        "$",
+        "x",
+        "0x",
+        "-$1F",
+        "+0x1F",
+        "$-1",
+        "$100000000",
+        "1e3",
+        "0x1G",
+        "12a",
+        "- 5",
+        "0b1",
+        "\xEF\xBB\xBF"
+        "7",
+        "4\xff",
     };
     for (const std::string& line : invalid)
         EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(line)) << '"' << line << '"';
@@ -99,10 +142,11 @@ TEST(ScoreFile, ReadsTheLinesOrSaysItCannotOpenTheFile)
     EXPECT_EQ(scoreFile.read().lines, (std::vector<std::string>{"  31", "second", "", "fourth"}));
 
     fs::permissions(folder.scorePath(), fs::perms::none);
-    EXPECT_EQ(runInChild(asOrdinaryUser(), [&] {
-                  scoreFile.read();
-                  return std::string("read");
-              }),
+    EXPECT_EQ(runInChild(asOrdinaryUser(),
+                         [&] {
+                             scoreFile.read();
+                             return std::string("read");
+                         }),
               cannotOpen)
         << "no read permission";
 }
@@ -141,11 +185,16 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
         std::string message;  // %s: the score file's path
     };
     const Case cases[] = {
-        {"read-only file", [](const ScratchFolder& f) { fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
-         asOrdinaryUser(), "Cannot create file %s"},
-        {"read-only folder and file", [](const ScratchFolder& f) {
+        {"read-only file",
+         [](const ScratchFolder& f) {
              fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-             fs::permissions(f.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+         },
+         asOrdinaryUser(), "Cannot create file %s"},
+        {"read-only folder and file",
+         [](const ScratchFolder& f) {
+             fs::permissions(f.scorePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             fs::permissions(f.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
          },
          asOrdinaryUser(), "Cannot create file %s"},
         {"write cut short", [](const ScratchFolder&) {}, withFileSizeLimit(100), "Stream write error"},
@@ -163,11 +212,12 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
     }
     ChildLimits both = asOrdinaryUser();
     both.fileSizeLimit = 1000000;
-    EXPECT_EQ(runInChild(both, [&] {
-                  ScratchFolder folder;
-                  folder.writeScore(former);
-                  return save(folder);
-              }),
+    EXPECT_EQ(runInChild(both,
+                         [&] {
+                             ScratchFolder folder;
+                             folder.writeScore(former);
+                             return save(folder);
+                         }),
               "saved")
         << "the same limits leave an ordinary save working";
 }
@@ -176,12 +226,14 @@ TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
 {
     {
         ScratchFolder folder(false);
-        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }), "Cannot create file " + folder.scorePath());
+        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
+                  "Cannot create file " + folder.scorePath());
         EXPECT_FALSE(fs::exists(folder.dataFolder()));
     }
     ScratchFolder folder;
     fs::create_directory(folder.scorePath());
-    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }), "Cannot create file " + folder.scorePath());
+    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
+              "Cannot create file " + folder.scorePath());
     EXPECT_TRUE(fs::is_directory(folder.scorePath()));
     EXPECT_EQ(folder.dataEntries(), 1);
 }
@@ -191,13 +243,15 @@ TEST(ScoreFile, AFolderThatTakesNoNewFileHasAWritableFileRewrittenInPlace)
     ScratchFolder folder;
     folder.writeScore("25\r\nshared\r\n");
     fs::permissions(folder.scorePath(), fs::perms::all);
-    fs::permissions(folder.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.dataFolder(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     struct stat before {};
     ASSERT_EQ(::stat(folder.scorePath().c_str(), &before), 0);
-    EXPECT_EQ(runInChild(asOrdinaryUser(), [&] {
-                  const ScoreFile::Saved saved = ScoreFile(folder.scorePath()).saveBest({"7", "mine"});
-                  return saved.written ? std::string("written") : std::string("kept");
-              }),
+    EXPECT_EQ(runInChild(asOrdinaryUser(),
+                         [&] {
+                             const ScoreFile::Saved saved = ScoreFile(folder.scorePath()).saveBest({"7", "mine"});
+                             return saved.written ? std::string("written") : std::string("kept");
+                         }),
               "written");
     EXPECT_EQ(folder.readScore(), "7\r\nshared\r\n");
     struct stat after {};
@@ -223,7 +277,11 @@ TEST(ScoreFile, SaveBestWritesOnlyOverAWorseRecordKeepingTheFilesOwnLaterLines)
         {"a record of 0", "0", false, {"0"}},
         {"missing file", std::nullopt, true, lines},
         {"empty file", "", true, lines},
-        {"NUL first", std::string("\0" "12", 3), true, lines},
+        {"NUL first",
+         std::string("\0"
+                     "12",
+                     3),
+         true, lines},
         {"invalid line 1", "abc\r\ntheirs\r\n", true, lines},
         {"beyond the size limit", std::string(ScoreFile::SizeLimit, '1') + "\r\n", true, lines},
     };
@@ -272,9 +330,9 @@ bool ended(pid_t pid, int& code)
 // which cannot be opened to be locked.
 TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFile)
 {
-    for (const fs::perms folderMode : {fs::perms::all, fs::perms::owner_write | fs::perms::owner_exec |
-                                                           fs::perms::group_write | fs::perms::group_exec |
-                                                           fs::perms::others_write | fs::perms::others_exec}) {
+    for (const fs::perms folderMode :
+         {fs::perms::all, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                              fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec}) {
         SCOPED_TRACE(folderMode == fs::perms::all ? "folder 0777" : "folder 0333");
         ScratchFolder folder;
         folder.writeScore("100000\r\nstart\r\n");
@@ -409,7 +467,7 @@ TEST(ScoreFile, AFileBeyondTheSizeLimitIsNotReadButGivesTheLinesWithinIt)
     ScratchFolder folder;
     struct Case {
         const char* what;
-        std::string start;        // the first bytes; zeros follow up to `size`
+        std::string start;  // the first bytes; zeros follow up to `size`
         std::uint64_t size;
         bool whole;
         std::vector<std::string> lines;
@@ -418,9 +476,15 @@ TEST(ScoreFile, AFileBeyondTheSizeLimitIsNotReadButGivesTheLinesWithinIt)
     for (std::size_t i = 0; manyLines.size() <= ScoreFile::SizeLimit; ++i)
         manyLines += "100\r";
     const Case cases[] = {
-        {"at the limit", std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n", ScoreFile::SizeLimit, true,
+        {"at the limit",
+         std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n",
+         ScoreFile::SizeLimit,
+         true,
          {std::string(ScoreFile::SizeLimit - 2, '7')}},
-        {"one byte beyond", std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n", ScoreFile::SizeLimit + 1, false,
+        {"one byte beyond",
+         std::string(ScoreFile::SizeLimit - 2, '7') + "\r\n",
+         ScoreFile::SizeLimit + 1,
+         false,
          {std::string(ScoreFile::SizeLimit - 2, '7')}},
         {"many lines, one cut by the limit", manyLines, manyLines.size(), false,
          std::vector<std::string>(ScoreFile::SizeLimit / 4, "100")},
@@ -453,7 +517,8 @@ TEST(ScoreFile, ALongInvalidFirstLineIsQuotedShortenedWithAnEllipsis)
         const std::string& quoted = c.second;
         const auto began = std::chrono::steady_clock::now();
         EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(quoted)) << line.size() << " characters";
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "generous; it takes milliseconds";
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5))
+            << "generous; it takes milliseconds";
     }
 }
 
@@ -493,7 +558,8 @@ TEST(ScoreFile, ASymbolicLinkIsReadAndSavedThroughAndStaysALink)
     const Case cases[] = {
         {"relative link", [&] { fs::create_symlink("../shared/scores.txt", folder.scorePath()); }},
         {"absolute link", [&] { fs::create_symlink(real, folder.scorePath()); }},
-        {"a link to a link", [&] {
+        {"a link to a link",
+         [&] {
              fs::create_symlink(real, folder.dataFolder() / "middle");
              fs::create_symlink("middle", folder.scorePath());
          }},

@@ -67,7 +67,8 @@ TEST(Deal, ColoursCellsInOrderCascadingUntilADrawHitsATakenColour)
             sawCascade = sawCascade || deal.cell() - before >= 2;
             sawMiss = sawMiss || deal.cell() == before;
             for (int k = 1; k <= 9; ++k) {
-                ASSERT_EQ(rig.round.previewFill(k), k < deal.cell() ? TileColour[deal.target()[k]] : BlankColour) << "cell " << k;
+                ASSERT_EQ(rig.round.previewFill(k), k < deal.cell() ? TileColour[deal.target()[k]] : BlankColour)
+                    << "cell " << k;
                 ASSERT_EQ(rig.round.state().ColourFree[k], deal.free(k)) << "colour " << k;
             }
             ASSERT_EQ(rig.round.state().DealSlot, deal.done() ? std::nullopt : std::optional<int>(deal.cell()));
@@ -175,7 +176,8 @@ TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
                 target[cell++] = colour;
             }
             for (int k = 1; k <= 9; ++k)
-                ASSERT_EQ(rig.round.previewFill(k), k < cell ? TileColour[target[k]] : BlankColour) << "tick " << tick << ", cell " << k;
+                ASSERT_EQ(rig.round.previewFill(k), k < cell ? TileColour[target[k]] : BlankColour)
+                    << "tick " << tick << ", cell " << k;
             ASSERT_EQ(rig.round.state().Playing, cell > 9) << "tick " << tick;
         }
     }

@@ -2,7 +2,10 @@
 #include "SimulatedTimers.h"
 
 namespace {
-std::size_t indexOf(TimerId timer) { return static_cast<std::size_t>(timer); }
+std::size_t indexOf(TimerId timer)
+{
+    return static_cast<std::size_t>(timer);
+}
 }  // namespace
 
 void SimulatedTimers::connect(TimerId timer, std::function<void()> handler)
@@ -18,9 +21,15 @@ void SimulatedTimers::setEnabled(TimerId timer, bool on)
     entry.on = on;
 }
 
-bool SimulatedTimers::enabled(TimerId timer) const { return timers_[indexOf(timer)].on; }
+bool SimulatedTimers::enabled(TimerId timer) const
+{
+    return timers_[indexOf(timer)].on;
+}
 
-std::int64_t SimulatedTimers::ticks(TimerId timer) const { return timers_[indexOf(timer)].ticks; }
+std::int64_t SimulatedTimers::ticks(TimerId timer) const
+{
+    return timers_[indexOf(timer)].ticks;
+}
 
 void SimulatedTimers::advanceBy(std::int64_t ms)
 {

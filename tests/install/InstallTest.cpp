@@ -35,8 +35,7 @@ std::string readFile(const fs::path& file)
 }
 
 // Runs a program to its end; its exit code, with its output in `output`.
-int run(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-        const fs::path& output)
+int run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, const fs::path& output)
 {
     fs::remove(output);  // the output file is appended to
     ChildProcess child({argv, "/", environment, output, {}});
@@ -109,8 +108,7 @@ public:
     }
 
     // The player's session on that display; XDG_DATA_HOME left to its default.
-    std::vector<std::string> environment(const std::string& display,
-                                         const std::vector<std::string>& changes = {}) const
+    std::vector<std::string> environment(const std::string& display, const std::vector<std::string>& changes = {}) const
     {
         std::vector<std::string> env = home_.environment(display);
         std::vector<std::string> all{"HOME=" + home().string(), "XDG_DATA_HOME="};
@@ -164,7 +162,8 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
         "usr/share/metainfo/org.tavlo.Tavlo.metainfo.xml",
     };
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(readFile(installed("share/games/tavlo/data/data.iso")), readFile(fs::path(TAVLO_ASSETS) / "data/data.iso"));
+    EXPECT_EQ(readFile(installed("share/games/tavlo/data/data.iso")),
+              readFile(fs::path(TAVLO_ASSETS) / "data/data.iso"));
     for (const char* program : {"games/tavlo", "lib/games/tavlo/tavlo"})
         EXPECT_EQ(access(installed(program).c_str(), X_OK), 0) << program;
 }
@@ -174,7 +173,8 @@ TEST_F(InstallTest, InstalledProgramCarriesNoLibrarySearchPath)
 {
     const fs::path output = *stage_ / "../dynamic.txt";
     ASSERT_EQ(run({"readelf", "--dynamic", installed("lib/games/tavlo/tavlo").string()},
-                  ChildProcess::environmentWith({"LC_ALL=C"}), output), 0);
+                  ChildProcess::environmentWith({"LC_ALL=C"}), output),
+              0);
     const std::string dynamic = readFile(output);
     fs::remove(output);
     EXPECT_NE(dynamic.find("(NEEDED)"), std::string::npos) << dynamic;
@@ -250,14 +250,18 @@ TEST_F(InstallTest, LauncherKeepsADamagedScoreFileAsideAndPutsAPristineOneInItsP
     const Player player;
     const fs::path output = player.home() / "output.txt";
     const fs::path data = player.runFolder() / "data";
-    const auto launch = [&] { return run(player.as({installed("games/tavlo").string()}), player.environment(""), output); };
+    const auto launch = [&] {
+        return run(player.as({installed("games/tavlo").string()}), player.environment(""), output);
+    };
     launch();  // makes the run folder, owned by the player
     ASSERT_TRUE(fs::exists(data / "data.iso")) << readFile(output);
     const std::string pristine = readFile(installed("share/games/tavlo/data/data.iso"));
 
     std::vector<std::pair<std::string, std::string>> cases{
         {"empty", ""},
-        {"NUL first", std::string("\0" "17\r\n", 5)},
+        {"NUL first", std::string("\0"
+                                  "17\r\n",
+                                  5)},
         {"CR LF only", "\r\n"},
         {"not a number", "abc\r\n"},
         {"valid", "17\r\nmine\r\n"},
@@ -305,9 +309,9 @@ TEST_F(InstallTest, LauncherKeepsADamagedScoreFileAsideAndPutsAPristineOneInItsP
             EXPECT_EQ(readFile(data / "data.iso"), pristine);
             ASSERT_EQ(kept.size(), 1u) << said;
             EXPECT_EQ(readFile(kept[0]), bytes);
-            EXPECT_EQ(said.substr(0, said.find('\n') + 1),
-                      "tavlo: the score file could not be read; kept it as " + kept[0].string() +
-                          " and put a fresh one in its place\n");
+            EXPECT_EQ(said.substr(0, said.find('\n') + 1), "tavlo: the score file could not be read; kept it as " +
+                                                               kept[0].string() +
+                                                               " and put a fresh one in its place\n");
         }
     }
 }
@@ -365,8 +369,11 @@ TEST_F(InstallTest, LauncherShowsTheWindowAndKeepsThePlayersBestScore)
     const Player player;
     const fs::path score = player.runFolder() / "data/data.iso";
     const auto play = [&] {
-        ChildProcess game({player.as({installed("games/tavlo").string(), "--no-music"}), "/",
-                           player.environment(x.name()), player.home() / "output.txt", {}});
+        ChildProcess game({player.as({installed("games/tavlo").string(), "--no-music"}),
+                           "/",
+                           player.environment(x.name()),
+                           player.home() / "output.txt",
+                           {}});
         const auto window = Poll::until(
             [&] { return x.findWindow(game.pid(), [](const ClientWindow& w) { return w.name == "Tavlo"; }); },
             Patience);

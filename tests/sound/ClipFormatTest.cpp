@@ -13,7 +13,8 @@ std::vector<std::uint8_t> chunk(const char* id, std::vector<std::uint8_t> body)
 {
     std::vector<std::uint8_t> out(id, id + 4);
     const auto n = std::uint32_t(body.size());
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(n >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(n >> (8 * i)));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -21,7 +22,8 @@ std::vector<std::uint8_t> chunk(const char* id, std::vector<std::uint8_t> body)
 std::vector<std::uint8_t> riff(const char* form, const std::vector<std::vector<std::uint8_t>>& chunks)
 {
     std::vector<std::uint8_t> body(form, form + 4);
-    for (const auto& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    for (const auto& c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
     return chunk("RIFF", body);
 }
 
@@ -57,8 +59,10 @@ TEST(ClipFormat, ClipsStartAndEndInSilenceAndNeverClipWhenSummed)
     const auto click = soundfiles::clipSamples(soundfiles::gameClips()[0]);
     const auto win = soundfiles::clipSamples(soundfiles::gameClips()[1]);
     int peakClick = 0, peakWin = 0;
-    for (auto s : click) peakClick = std::max(peakClick, std::abs(int(s)));
-    for (auto s : win) peakWin = std::max(peakWin, std::abs(int(s)));
+    for (auto s : click)
+        peakClick = std::max(peakClick, std::abs(int(s)));
+    for (auto s : win)
+        peakWin = std::max(peakWin, std::abs(int(s)));
     EXPECT_GT(peakClick, 3000);
     EXPECT_GT(peakWin, 3000);
     EXPECT_LT(peakClick + peakWin, 32767);
@@ -71,8 +75,8 @@ TEST(ClipFormat, ClipsStartAndEndInSilenceAndNeverClipWhenSummed)
 TEST(ClipFormat, ReaderSkipsUnknownChunksAndRefusesWhatIsNotRiffWave)
 {
     const std::vector<std::uint8_t> samples = {1, 0, 2, 0, 3, 0, 4, 0};
-    const auto withList = riff("WAVE", {chunk("LIST", {9, 9, 9, 9}), chunk("fmt ", Fmt),
-                                        chunk("junk", {}), chunk("data", samples)});
+    const auto withList =
+        riff("WAVE", {chunk("LIST", {9, 9, 9, 9}), chunk("fmt ", Fmt), chunk("junk", {}), chunk("data", samples)});
     const WaveData w = WaveData::parse(withList);
     EXPECT_TRUE(w.HasFormat);
     EXPECT_EQ(w.Channels, 2);

@@ -14,8 +14,7 @@ TEST(VolumeScale, GameLevelGivesTheNearestIntegerForEverySample)
     for (int volume : {0, 1, 100, 128, 200, 254}) {
         for (int s = -32768; s <= 32767; ++s) {
             const double exact = double(s) * volume / 255.0;
-            ASSERT_EQ(scaleSample(std::int16_t(s), volume), std::lround(exact))
-                << "s " << s << " volume " << volume;
+            ASSERT_EQ(scaleSample(std::int16_t(s), volume), std::lround(exact)) << "s " << s << " volume " << volume;
         }
     }
 }

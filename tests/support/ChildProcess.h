@@ -12,11 +12,11 @@
 class ChildProcess {
 public:
     struct Options {
-        std::vector<std::string> argv;             // argv[0] is looked up in PATH
-        std::filesystem::path workingDirectory;    // empty: the caller's
-        std::vector<std::string> environment;      // "NAME=value"; the whole environment
-        std::filesystem::path outputFile;          // stdout and stderr; empty: /dev/null
-        std::optional<int> passedDescriptor;       // kept open across exec under its own number
+        std::vector<std::string> argv;           // argv[0] is looked up in PATH
+        std::filesystem::path workingDirectory;  // empty: the caller's
+        std::vector<std::string> environment;    // "NAME=value"; the whole environment
+        std::filesystem::path outputFile;        // stdout and stderr; empty: /dev/null
+        std::optional<int> passedDescriptor;     // kept open across exec under its own number
     };
 
     // Throws std::runtime_error when the program cannot be started.

@@ -35,9 +35,8 @@ RunFolder::~RunFolder()
 std::vector<std::string> RunFolder::environment(const std::string& display) const
 {
     std::vector<std::string> changes = silent_;
-    changes.insert(changes.end(), {"DISPLAY=" + display,
-                                   "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(),
-                                   "QT_QPA_PLATFORM=xcb"});
+    changes.insert(changes.end(),
+                   {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(), "QT_QPA_PLATFORM=xcb"});
     return ChildProcess::environmentWith(changes);
 }
 

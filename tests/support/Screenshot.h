@@ -6,7 +6,9 @@
 class Screenshot {
 public:
     Screenshot(int width, int height, std::vector<std::uint32_t> pixels)
-        : width_(width), height_(height), pixels_(std::move(pixels)) {}
+        : width_(width), height_(height), pixels_(std::move(pixels))
+    {
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

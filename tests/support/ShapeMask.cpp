@@ -42,7 +42,7 @@ std::string ShapeMask::differences(const ShapeMask& other) const
             }
         if (first >= 0) {
             text += "row " + std::to_string(y) + " differs in columns " + std::to_string(first) + ".." +
-                std::to_string(last) + "\n";
+                    std::to_string(last) + "\n";
             ++rows;
         }
     }

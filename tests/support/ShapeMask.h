@@ -13,7 +13,7 @@ public:
     // The union of X rectangles.
     static ShapeMask fromRectangles(int width, int height, const std::vector<XRectangle>& rects);
 
-    void add(int left, int top, int right, int bottom);   // right and bottom exclusive
+    void add(int left, int top, int right, int bottom);  // right and bottom exclusive
     bool covers(int x, int y) const;
     // Empty when equal, else the first rows that differ, written for a failure message.
     std::string differences(const ShapeMask& other) const;

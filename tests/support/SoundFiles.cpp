@@ -20,7 +20,8 @@ namespace soundfiles {
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -48,8 +49,7 @@ std::vector<std::int16_t> clipSamples(const SoundClip& clip)
     return out;
 }
 
-std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate,
-                                     double seconds)
+std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate, double seconds)
 {
     const auto frames = std::size_t(seconds * rate);
     std::vector<float> pcm(frames * std::size_t(channels));
@@ -58,8 +58,7 @@ std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int ch
         for (int c = 0; c < channels; ++c) {
             const double f = 330.0 * (c + 1) * (1.0 + 0.5 * t);
             const double level = 0.2 + 0.6 * std::fabs(std::sin(std::numbers::pi * t * 3));
-            pcm[n * std::size_t(channels) + std::size_t(c)] =
-                float(level * std::sin(2 * std::numbers::pi * f * t));
+            pcm[n * std::size_t(channels) + std::size_t(c)] = float(level * std::sin(2 * std::numbers::pi * f * t));
         }
     }
     return OggEncoder(library).encode(pcm, channels, rate, 0.3f, 7);
@@ -68,19 +67,22 @@ std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int ch
 std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples)
 {
     const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
-    if (first == samples.end()) return {};
+    if (first == samples.end())
+        return {};
     return {samples.begin() + (first - samples.begin()) / 2 * 2, samples.end()};
 }
 
 void addAt(std::vector<std::int32_t>& mix, const std::vector<std::int16_t>& sound, std::size_t at)
 {
-    for (std::size_t i = 0; i < sound.size() && at + i < mix.size(); ++i) mix[at + i] += sound[i];
+    for (std::size_t i = 0; i < sound.size() && at + i < mix.size(); ++i)
+        mix[at + i] += sound[i];
 }
 
 std::vector<std::int16_t> saturated(const std::vector<std::int32_t>& mix)
 {
     std::vector<std::int16_t> out(mix.size());
-    for (std::size_t i = 0; i < mix.size(); ++i) out[i] = std::int16_t(std::clamp(mix[i], -32768, 32767));
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        out[i] = std::int16_t(std::clamp(mix[i], -32768, 32767));
     return out;
 }
 
@@ -88,14 +90,16 @@ std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& f
 {
     VorbisIn in(library);
     in.FileName = file;
-    if (!in.open()) throw std::runtime_error("cannot decode " + file);
+    if (!in.open())
+        throw std::runtime_error("cannot decode " + file);
     std::vector<std::int16_t> out;
     std::uint8_t block[4096];
     for (;;) {
         const std::size_t got = in.read(block, sizeof block);
         for (std::size_t i = 0; i + 1 < got; i += 2)
             out.push_back(std::int16_t(std::uint16_t(block[i] | block[i + 1] << 8)));
-        if (got < sizeof block) break;
+        if (got < sizeof block)
+            break;
     }
     return out;
 }
@@ -103,7 +107,8 @@ std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& f
 Scratch::Scratch()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavlo-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder");
     dir_ = pattern;
 }
 

@@ -21,8 +21,7 @@ std::vector<SoundClip> gameClips();
 std::vector<std::int16_t> clipSamples(const SoundClip& clip);
 
 // A short stream of gliding tones, different on each channel, with quiet and loud passages.
-std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate,
-                                     double seconds);
+std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate, double seconds);
 // Interleaved stereo samples from the frame that holds the first one that is not zero; empty when
 // all are zero.
 std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples);

@@ -29,8 +29,8 @@ std::string readDisplayNumber(int fd)
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (left <= 0ms || poll(&p, 1, static_cast<int>(left.count())) <= 0)
             throw std::runtime_error("Xvfb did not report its display");
@@ -50,8 +50,8 @@ std::optional<unsigned long> cardinalProperty(Display* d, Window w, const char* 
     unsigned long count, after;
     unsigned char* data = nullptr;
     const Atom property = XInternAtom(d, name, False);
-    if (XGetWindowProperty(d, w, property, 0, 1, False, type, &actualType, &format, &count, &after,
-                           &data) != Success || !data)
+    if (XGetWindowProperty(d, w, property, 0, 1, False, type, &actualType, &format, &count, &after, &data) != Success ||
+        !data)
         return std::nullopt;
     std::optional<unsigned long> value;
     if (actualType == type && format == 32 && count == 1)
@@ -68,8 +68,9 @@ std::string windowName(Display* d, Window w)
     unsigned char* data = nullptr;
     std::string name;
     if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &actualType, &format, &count,
-                           &after, &data) == Success && data) {
+                           XInternAtom(d, "UTF8_STRING", False), &actualType, &format, &count, &after,
+                           &data) == Success &&
+        data) {
         name.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
         return name;
@@ -92,11 +93,13 @@ XServer::XServer(bool withWindowManager, int width, int height) : width_(width),
     try {
         // -displayfd lets the server take the first free display itself, so parallel tests
         // cannot race for one.
-        xvfb_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-            {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-             std::to_string(width_) + "x" + std::to_string(height_) + "x24",
-             "-nolisten", "tcp"},
-            {}, ChildProcess::environmentWith({}), {}, pipeFds[1]});
+        xvfb_ = std::make_unique<ChildProcess>(
+            ChildProcess::Options{{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                   std::to_string(width_) + "x" + std::to_string(height_) + "x24", "-nolisten", "tcp"},
+                                  {},
+                                  ChildProcess::environmentWith({}),
+                                  {},
+                                  pipeFds[1]});
         close(pipeFds[1]);
         // Appended, not ":" + a temporary, on which GCC 12 at -O3 warns falsely (-Wrestrict).
         name_ = ':';
@@ -118,9 +121,9 @@ XServer::XServer(bool withWindowManager, int width, int height) : width_(width),
             {"openbox", "--sm-disable"}, {}, ChildProcess::environmentWith({"DISPLAY=" + name_}), {}, {}});
         // openbox announces itself on the root window before it has finished starting, and a window
         // mapped in between may be left unmapped; so wait until a window of our own gets mapped.
-        const bool managing = Poll::until([&] {
-            return cardinalProperty(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).has_value();
-        }, 30s, 20ms);
+        const bool managing = Poll::until(
+            [&] { return cardinalProperty(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).has_value(); }, 30s,
+            20ms);
         if (!managing || !windowManagerMaps())
             throw std::runtime_error("openbox did not take the screen");
     }
@@ -143,15 +146,17 @@ bool XServer::windowManagerMaps() const
 {
     const Window w = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
     auto lastMap = std::chrono::steady_clock::now() - 1h;
-    const bool mapped = Poll::until([&] {
-        if (std::chrono::steady_clock::now() - lastMap > 1s) {
-            XMapWindow(display_, w);
-            XSync(display_, False);
-            lastMap = std::chrono::steady_clock::now();
-        }
-        XWindowAttributes attributes;
-        return XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable;
-    }, 30s, 20ms);
+    const bool mapped = Poll::until(
+        [&] {
+            if (std::chrono::steady_clock::now() - lastMap > 1s) {
+                XMapWindow(display_, w);
+                XSync(display_, False);
+                lastMap = std::chrono::steady_clock::now();
+            }
+            XWindowAttributes attributes;
+            return XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable;
+        },
+        30s, 20ms);
     XDestroyWindow(display_, w);
     XSync(display_, False);
     return mapped;
@@ -212,8 +217,7 @@ std::optional<ClientWindow> XServer::window(Window id) const
     return std::nullopt;
 }
 
-std::optional<ClientWindow> XServer::findWindow(pid_t pid,
-                                                const std::function<bool(const ClientWindow&)>& filter) const
+std::optional<ClientWindow> XServer::findWindow(pid_t pid, const std::function<bool(const ClientWindow&)>& filter) const
 {
     for (const auto& w : clientWindows())
         if (w.pid == pid && w.viewable && filter(w))
@@ -251,8 +255,7 @@ bool XServer::isShaped(Window id) const
     Bool bounding = False, clip = False;
     int xb, yb, xc, yc;
     unsigned wb, hb, wc, hc;
-    return XShapeQueryExtents(display_, id, &bounding, &xb, &yb, &wb, &hb, &clip, &xc, &yc, &wc, &hc)
-        && bounding;
+    return XShapeQueryExtents(display_, id, &bounding, &xb, &yb, &wb, &hb, &clip, &xc, &yc, &wc, &hc) && bounding;
 }
 
 bool XServer::pingClient(Window id, std::chrono::milliseconds timeout) const
@@ -274,16 +277,19 @@ bool XServer::pingClient(Window id, std::chrono::milliseconds timeout) const
     e.xclient.data.l[2] = static_cast<long>(id);
     XSendEvent(display_, id, False, NoEventMask, &e);
     XFlush(display_);
-    const bool answered = Poll::until([&] {
-        bool found = false;
-        while (XPending(display_)) {
-            XEvent reply;
-            XNextEvent(display_, &reply);
-            found = found || (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+    const bool answered = Poll::until(
+        [&] {
+            bool found = false;
+            while (XPending(display_)) {
+                XEvent reply;
+                XNextEvent(display_, &reply);
+                found =
+                    found || (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
                               static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == stamp);
-        }
-        return found;
-    }, timeout, 5ms);
+            }
+            return found;
+        },
+        timeout, 5ms);
     XSelectInput(display_, root, NoEventMask);
     XSync(display_, True);
     return answered;
@@ -301,17 +307,20 @@ bool XServer::syncWindowManager(std::chrono::milliseconds timeout) const
     XSendEvent(display_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
     XFlush(display_);
     const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
-    const bool answered = Poll::until([&] {
-        Atom type;
-        int format;
-        unsigned long count, after;
-        unsigned char* data = nullptr;
-        const bool present = XGetWindowProperty(display_, w, extents, 0, 4, False, XA_CARDINAL, &type,
-                                                &format, &count, &after, &data) == Success && data && count == 4;
-        if (data)
-            XFree(data);
-        return present;
-    }, timeout, 5ms);
+    const bool answered = Poll::until(
+        [&] {
+            Atom type;
+            int format;
+            unsigned long count, after;
+            unsigned char* data = nullptr;
+            const bool present = XGetWindowProperty(display_, w, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                                                    &count, &after, &data) == Success &&
+                                 data && count == 4;
+            if (data)
+                XFree(data);
+            return present;
+        },
+        timeout, 5ms);
     XDestroyWindow(display_, w);
     XSync(display_, False);
     return answered;

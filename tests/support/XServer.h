@@ -26,7 +26,7 @@ public:
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
-    const std::string& name() const { return name_; }   // ":N", for DISPLAY
+    const std::string& name() const { return name_; }  // ":N", for DISPLAY
     Display* display() const { return display_; }
 
     // Every window that carries a process id (the top-level windows of toolkits), viewable or not.

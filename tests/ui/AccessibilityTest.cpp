@@ -78,11 +78,16 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
     EXPECT_EQ(window_->text(QAccessible::Name), QStringLiteral("Tavlo"));
     EXPECT_TRUE(window_->text(QAccessible::Description).contains(QStringLiteral("F2")));
     const std::vector<Seen> top = {
-        {R::StaticText, QStringLiteral("Target pattern")}, {R::Button, QStringLiteral("Close")},
-        {R::Button, QStringLiteral("Minimize")},           {R::Button, QStringLiteral("New game")},
-        {R::Button, QStringLiteral("Help")},               {R::Button, QStringLiteral("Exit")},
-        {R::StaticText, QStringLiteral("Moves")},          {R::StaticText, QStringLiteral("Best score")},
-        {R::Grouping, QStringLiteral("Board")},            {R::Dialog, QStringLiteral("Victory")},
+        {R::StaticText, QStringLiteral("Target pattern")},
+        {R::Button, QStringLiteral("Close")},
+        {R::Button, QStringLiteral("Minimize")},
+        {R::Button, QStringLiteral("New game")},
+        {R::Button, QStringLiteral("Help")},
+        {R::Button, QStringLiteral("Exit")},
+        {R::StaticText, QStringLiteral("Moves")},
+        {R::StaticText, QStringLiteral("Best score")},
+        {R::Grouping, QStringLiteral("Board")},
+        {R::Dialog, QStringLiteral("Victory")},
         {R::Dialog, QStringLiteral("How to play")},
     };
     EXPECT_EQ(childrenOf(window_), top);
@@ -100,9 +105,11 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
     }
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Board"))), tiles);
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("Victory"))),
-              (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")}, {R::Button, QStringLiteral("Close, new game")}}));
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Winning moves")},
+                                 {R::Button, QStringLiteral("Close, new game")}}));
     EXPECT_EQ(childrenOf(childNamed(window_, QStringLiteral("How to play"))),
-              (std::vector<Seen>{{R::StaticText, QStringLiteral("Instructions")}, {R::Button, QStringLiteral("Close help")}}));
+              (std::vector<Seen>{{R::StaticText, QStringLiteral("Instructions")},
+                                 {R::Button, QStringLiteral("Close help")}}));
     for (int i = 0; i < window_->childCount(); ++i) {
         QAccessibleInterface* child = window_->child(i);
         if (child->role() != R::Button)
@@ -120,7 +127,8 @@ TEST_F(AccessibilityTest, EveryControlAPlayerActsOnHasANameAndARole)
         }
     };
     collect(window_);
-    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << names.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size())
+        << names.join(QStringLiteral(" | ")).toStdString();
     QAccessibleInterface* victoryClose =
         childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Close, new game"));
     EXPECT_EQ(victoryClose->text(QAccessible::Description), QStringLiteral("Starts a new game."));
@@ -146,7 +154,8 @@ TEST_F(AccessibilityTest, CountersAreReadOnlyTextsAndThePreviewNamesTheDealtTarg
     EXPECT_EQ(captionOf(best), QStringLiteral("60"));
     // Nothing a tool could change: no value to set (a value would bring Increase and Decrease
     // with it), no action, read-only.
-    for (QAccessibleInterface* counter : {moves, best, childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Winning moves"))}) {
+    for (QAccessibleInterface* counter :
+         {moves, best, childNamed(childNamed(window_, QStringLiteral("Victory")), QStringLiteral("Winning moves"))}) {
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ(counter->valueInterface(), nullptr);
         EXPECT_TRUE(counter->actionInterface() == nullptr || counter->actionInterface()->actionNames().isEmpty());

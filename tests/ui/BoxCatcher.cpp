@@ -26,8 +26,8 @@ void BoxCatcher::look()
                            (!label->wordWrap() || label->heightForWidth(label->width()) <= label->height()) &&
                            box->rect().contains(label->geometry());
     // The places where a long word may break take no room: the text is the message as shown.
-    seen_.push_back({box->windowTitle(), QString(box->text()).remove(ZeroWidthSpace), box->icon(), box->standardButtons(),
-                     box->windowModality(), box->textFormat(),
+    seen_.push_back({box->windowTitle(), QString(box->text()).remove(ZeroWidthSpace), box->icon(),
+                     box->standardButtons(), box->windowModality(), box->textFormat(),
                      frame.width() <= screen.width() && frame.height() <= screen.height(), textWhole});
     box->button(QMessageBox::Ok)->click();
 }

@@ -62,11 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, false, false, "Usage: tavlo"},
         LineCase{"Unknown", {"--bogus"}, Action::Reject, false, false, "tavlo: unknown argument '--bogus'"},
         LineCase{"UnknownAfterHelp", {"--help", "-x"}, Action::Reject, false, false, "tavlo: unknown argument '-x'"},
-        LineCase{"QtsOwnOption", {"-platform", "offscreen"}, Action::Reject, false, false,
+        LineCase{"QtsOwnOption",
+                 {"-platform", "offscreen"},
+                 Action::Reject,
+                 false,
+                 false,
                  "tavlo: unknown argument '-platform'"},
         LineCase{"Empty", {""}, Action::Reject, false, false, "tavlo: unknown argument ''"},
-        LineCase{"AFileName", {"data/data.iso"}, Action::Reject, false, false,
-                 "tavlo: unknown argument 'data/data.iso'"}),
+        LineCase{
+            "AFileName", {"data/data.iso"}, Action::Reject, false, false, "tavlo: unknown argument 'data/data.iso'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, TheHelpListsEveryOptionAndTheVersionIsThreeNumbers)
@@ -99,8 +103,8 @@ ProgramRun runProgram(const QStringList& arguments, const QString& display = {})
     program.start(QStringLiteral(TAVLO_PROGRAM), arguments);
     if (!program.waitForFinished(30000))
         program.kill();
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            program.readAllStandardOutput(), program.readAllStandardError()};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
+            program.readAllStandardError()};
 }
 
 TEST(CommandLine, TheProgramAnswersWithoutAWindow)

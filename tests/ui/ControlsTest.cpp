@@ -102,8 +102,7 @@ TEST(TextLabel, DrawsWhiteTextCentredAtTheTopWithoutBackground)
 
 TEST(RoundedShape, DrawsPreviewCellsAndTheCounterFrame)
 {
-    RoundedShape cell(nullptr, Layout::previewCell(1), RoundedShape::Kind::RoundRect,
-                      QColor(255, 255, 255), Qt::black);
+    RoundedShape cell(nullptr, Layout::previewCell(1), RoundedShape::Kind::RoundRect, QColor(255, 255, 255), Qt::black);
     EXPECT_EQ(cell.outlineRect(), QRect(0, 0, 25, 25));
     EXPECT_EQ(cell.cornerEllipse(), 6);
     cell.setFill(QColor(0x39, 0x9D, 0xB7));
@@ -114,8 +113,7 @@ TEST(RoundedShape, DrawsPreviewCellsAndTheCounterFrame)
     EXPECT_EQ(image.pixel(12, 24), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(0, 0), QColor(Qt::magenta).rgb());  // outside the rounded corner
 
-    RoundedShape frame(nullptr, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black,
-                       QColor(0xC0, 0xC0, 0xC0));
+    RoundedShape frame(nullptr, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black, QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(frame.outlineRect(), QRect(1, 0, 70, 70));
     EXPECT_EQ(frame.cornerEllipse(), 17);
     image = drawn(frame);
@@ -138,10 +136,12 @@ TEST(BevelPanel, RaisedOutsideLoweredInsideInTheSystemColours)
     const struct {
         QPoint at;
         QRgb colour;
-    } cases[] = {{{0, 0}, light},       {{0, 100}, light},      {{100, 0}, light},
-                 {{r, 100}, dark},      {{100, r}, dark},       {{r, 0}, dark},
-                 {{0, r}, dark},        {{1, 1}, dark},         {{1, 100}, dark},
-                 {{100, 1}, dark},      {{r - 1, 100}, light},  {{100, r - 1}, light},
+    } cases[] = {{{0, 0}, light},         {{0, 100}, light},
+                 {{100, 0}, light},       {{r, 100}, dark},
+                 {{100, r}, dark},        {{r, 0}, dark},
+                 {{0, r}, dark},          {{1, 1}, dark},
+                 {{1, 100}, dark},        {{100, 1}, dark},
+                 {{r - 1, 100}, light},   {{100, r - 1}, light},
                  {{2, 2}, qRgb(0, 0, 0)}, {{132, 132}, qRgb(0, 0, 0)}};
     for (const auto& c : cases)
         EXPECT_EQ(image.pixel(c.at), c.colour) << c.at.x() << "," << c.at.y();

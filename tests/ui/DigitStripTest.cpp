@@ -32,8 +32,7 @@ QImage noise(const QSize& label)
 }
 
 // What a label painting itself does: its own coordinates, clipped to its box.
-template <class Draw>
-QImage painted(const QImage& background, const QSize& label, Draw draw)
+template <class Draw> QImage painted(const QImage& background, const QSize& label, Draw draw)
 {
     QImage image = background;
     QPainter painter(&image);
@@ -85,9 +84,8 @@ TEST(DigitStrip, DrawsEveryCaptionAsTheLabelsFontDoes)
                 p.drawText(box, TextFlags, caption);
             });
             bool drawn = false;
-            const QImage byStrip = painted(background, label.box, [&](QPainter& p, const QRect& box) {
-                drawn = strip.draw(p, box, caption);
-            });
+            const QImage byStrip = painted(background, label.box,
+                                           [&](QPainter& p, const QRect& box) { drawn = strip.draw(p, box, caption); });
             ASSERT_TRUE(drawn) << label.name << " " << caption.toStdString();
             ASSERT_NE(byFont, background) << label.name << " " << caption.toStdString() << ": no ink";
             ASSERT_EQ(byStrip, byFont) << label.name << " " << caption.toStdString();

@@ -56,15 +56,14 @@ TEST(FailureBox, AHugeFirstLineGivesABoxThatFitsTheScreenWithItsWholeText)
 
 INSTANTIATE_TEST_SUITE_P(
     FirstLines, FailureBoxText,
-    ::testing::Values(
-        FirstLineCase{"Picture", "<img src=\"/usr/share/pixmaps/debian-logo.png\">",
-                      QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">")},
-        FirstLineCase{"Heading", "<h1>big</h1>", QStringLiteral("<h1>big</h1>")},
-        FirstLineCase{"Entity", "&lt;b&gt;", QStringLiteral("&lt;b&gt;")},
-        // Every byte one character: Latin-1, also where the bytes would be valid UTF-8.
-        FirstLineCase{"Latin1", "\xE9t\xE9", QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
-        FirstLineCase{"Utf8Bytes", "\xC3\xA1", QString::fromUtf8("\xC3\x83\xC2\xA1")},
-        FirstLineCase{"HighBytes", "\x80\xFF", QString::fromUtf8("\xC2\x80\xC3\xBF")}),
+    ::testing::Values(FirstLineCase{"Picture", "<img src=\"/usr/share/pixmaps/debian-logo.png\">",
+                                    QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">")},
+                      FirstLineCase{"Heading", "<h1>big</h1>", QStringLiteral("<h1>big</h1>")},
+                      FirstLineCase{"Entity", "&lt;b&gt;", QStringLiteral("&lt;b&gt;")},
+                      // Every byte one character: Latin-1, also where the bytes would be valid UTF-8.
+                      FirstLineCase{"Latin1", "\xE9t\xE9", QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
+                      FirstLineCase{"Utf8Bytes", "\xC3\xA1", QString::fromUtf8("\xC3\x83\xC2\xA1")},
+                      FirstLineCase{"HighBytes", "\x80\xFF", QString::fromUtf8("\xC2\x80\xC3\xBF")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,14 +18,25 @@ struct StopCase {
 // 0x80 on (compared unsigned) sort above.
 TEST(FailureText, AddsAStopOnlyAfterBytesAboveTheStop)
 {
-    const StopCase cases[] = {StopCase{"", ""}, StopCase{".", "."}, StopCase{" ", " "},
-                      StopCase{"!", "!"}, StopCase{",", ","}, StopCase{"-", "-"}, StopCase{")", ")"}, StopCase{"a", "a."},
-                      StopCase{"List index out of bounds (0)", "List index out of bounds (0)"},
-                      StopCase{"Cannot open file data/data.iso", "Cannot open file data/data.iso."},
-                      StopCase{"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
-                      StopCase{"Stream write error", "Stream write error."}, StopCase{"7", "7."},
-                      StopCase{"/", "/."}, StopCase{"Z", "Z."}, StopCase{"ends in \xC3\xA1", "ends in \xC3\xA1."},
-                      StopCase{"\x80", "\x80."}, StopCase{"\xFF", "\xFF."}, StopCase{"tab\t", "tab\t"}};
+    const StopCase cases[] = {StopCase{"", ""},
+                              StopCase{".", "."},
+                              StopCase{" ", " "},
+                              StopCase{"!", "!"},
+                              StopCase{",", ","},
+                              StopCase{"-", "-"},
+                              StopCase{")", ")"},
+                              StopCase{"a", "a."},
+                              StopCase{"List index out of bounds (0)", "List index out of bounds (0)"},
+                              StopCase{"Cannot open file data/data.iso", "Cannot open file data/data.iso."},
+                              StopCase{"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+                              StopCase{"Stream write error", "Stream write error."},
+                              StopCase{"7", "7."},
+                              StopCase{"/", "/."},
+                              StopCase{"Z", "Z."},
+                              StopCase{"ends in \xC3\xA1", "ends in \xC3\xA1."},
+                              StopCase{"\x80", "\x80."},
+                              StopCase{"\xFF", "\xFF."},
+                              StopCase{"tab\t", "tab\t"}};
     for (const StopCase& c : cases)
         EXPECT_EQ(failureText(c.message), c.shown) << c.message;
 }
@@ -57,8 +68,7 @@ namespace deep::inner {
 struct Oops : std::runtime_error {
     Oops() : std::runtime_error("oops") {}
 };
-template <class T>
-struct Wrapped : std::logic_error {
+template <class T> struct Wrapped : std::logic_error {
     Wrapped() : std::logic_error("w") {}
 };
 }  // namespace deep::inner

@@ -128,8 +128,8 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
     EXPECT_TRUE(shown("Panel11"));
     EXPECT_EQ(round().winningMovesText(), std::to_string(keys.size()));
     EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("Panel11"))->accessibleDescription().toStdString(),
-              "Victory in " + std::to_string(keys.size()) + " moves. Best score: " +
-                  std::to_string(round().state().BestScore) + ".");
+              "Victory in " + std::to_string(keys.size()) +
+                  " moves. Best score: " + std::to_string(round().state().BestScore) + ".");
 
     // Under the victory the arrows move nothing. With the help over it, Escape closes the help
     // first; then it is the victory's close button: a new game.
@@ -201,8 +201,10 @@ TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould
         const int mover = before[std::size_t(column + 3 * row)];
         EXPECT_EQ(round().board().tile(mover), hole) << a.key;
         EXPECT_EQ(round().state().MoveCount, moves + 1);
-        key(a.key == Qt::Key_Up ? Qt::Key_Down : a.key == Qt::Key_Down ? Qt::Key_Up
-            : a.key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left);  // and back
+        key(a.key == Qt::Key_Up     ? Qt::Key_Down
+            : a.key == Qt::Key_Down ? Qt::Key_Up
+            : a.key == Qt::Key_Left ? Qt::Key_Right
+                                    : Qt::Key_Left);  // and back
         EXPECT_EQ(arrangementOf(round().board()), before);
     }
 
@@ -227,7 +229,8 @@ TEST_F(KeyboardTest, TheButtonKeysPressTheirButtons)
     EXPECT_FALSE(shown("Panel12"));
     EXPECT_TRUE(round().state().Playing);
 
-    for (const auto& [k, modifiers] : {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
+    for (const auto& [k, modifiers] :
+         {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
         dealRound();
         key(Qt::Key_F1);
         key(k, modifiers);

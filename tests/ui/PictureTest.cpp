@@ -67,8 +67,8 @@ TEST(PictureLoader, ReadsSixteenBitBitfieldBmps)
     // 5 bits per channel: red 0x7C00, green 0x03E0, blue 0x001F; each channel lands in its own
     // place, within the rounding of 5 to 8 bits.
     const std::uint16_t pixels[] = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x4210};
-    const QImage image = PictureLoader::decode(
-        bitfieldBmp(3, 2, {std::begin(pixels), std::end(pixels)}), QStringLiteral("t.bmp"));
+    const QImage image =
+        PictureLoader::decode(bitfieldBmp(3, 2, {std::begin(pixels), std::end(pixels)}), QStringLiteral("t.bmp"));
     ASSERT_EQ(image.size(), QSize(3, 2));
     for (int i = 0; i < 6; ++i) {
         const QRgb got = image.pixel(i % 3, i / 3);
@@ -98,9 +98,9 @@ TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnGarbage)
 TEST(BmpDecoder, GivesExactlyWhatQtsReaderGives)
 {
     std::vector<std::pair<std::string, QByteArray>> bmps;
-    for (const char* name : {"skin.bmp", "tile1.bmp", "tile2.bmp", "tile3.bmp", "tile4.bmp", "tile5.bmp",
-                             "tile6.bmp", "tile7.bmp", "tile8.bmp", "tile9.bmp", "pipe.bmp", "close.bmp",
-                             "minimize.bmp", "newgame.bmp", "help.bmp", "exit.bmp", "counter.bmp"}) {
+    for (const char* name : {"skin.bmp", "tile1.bmp", "tile2.bmp", "tile3.bmp", "tile4.bmp", "tile5.bmp", "tile6.bmp",
+                             "tile7.bmp", "tile8.bmp", "tile9.bmp", "pipe.bmp", "close.bmp", "minimize.bmp",
+                             "newgame.bmp", "help.bmp", "exit.bmp", "counter.bmp"}) {
         QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         bmps.emplace_back(name, file.readAll());
@@ -192,8 +192,11 @@ TEST(JpegDecoder, DecodesEveryJpegOfTheGame)
     const struct {
         const char* name;
         QSize size;
-    } pictures[] = {{"frame.jpg", {100, 100}}, {"logo.jpg", {153, 57}}, {"best.jpg", {83, 37}},
-                    {"victory.jpg", {120, 30}}, {"instructions.jpg", {260, 260}}};
+    } pictures[] = {{"frame.jpg", {100, 100}},
+                    {"logo.jpg", {153, 57}},
+                    {"best.jpg", {83, 37}},
+                    {"victory.jpg", {120, 30}},
+                    {"instructions.jpg", {260, 260}}};
     for (const auto& p : pictures)
         EXPECT_EQ(PictureLoader::load(QLatin1String(p.name)).size(), p.size) << p.name;
 }
@@ -224,16 +227,19 @@ TEST(PictureBox, CentresWithHalvesRoundedDown)
         QSize box;
         bool centred;
         QPoint offset;
-    } cases[] = {{{10, 5}, true, {3, 1}}, {{3, 2}, true, {0, 0}}, {{10, 5}, false, {0, 0}},
-                 {{2, 1}, true, {-1, -1}}, {{490, 57}, true, {243, 27}}};
+    } cases[] = {{{10, 5}, true, {3, 1}},
+                 {{3, 2}, true, {0, 0}},
+                 {{10, 5}, false, {0, 0}},
+                 {{2, 1}, true, {-1, -1}},
+                 {{490, 57}, true, {243, 27}}};
     for (const auto& c : cases) {
         const PictureBox box(&parent, QRect(QPoint(0, 0), c.box), picture, {false, c.centred, false});
         EXPECT_EQ(box.pictureOffset(), c.offset) << c.box.width() << "x" << c.box.height();
     }
 }
 
-QByteArray storedRegion(std::uint32_t length, std::uint32_t headerSize, std::uint32_t type,
-                        std::uint32_t count, const std::vector<QRect>& rects)
+QByteArray storedRegion(std::uint32_t length, std::uint32_t headerSize, std::uint32_t type, std::uint32_t count,
+                        const std::vector<QRect>& rects)
 {
     QByteArray b;
     putU32(b, length);
@@ -265,7 +271,7 @@ TEST(ShapeRegion, RefusesDamagedDescriptions)
 {
     const std::vector<QRect> one = {QRect(0, 0, 2, 2)};
     const QByteArray cases[] = {
-        QByteArray("\x01\x00", 2),                // shorter than the length
+        QByteArray("\x01\x00", 2),                 // shorter than the length
         storedRegion(48, 32, 1, 1, one).left(40),  // shorter than N says
         storedRegion(48, 40, 1, 1, one),           // wrong header size
         storedRegion(48, 32, 2, 1, one),           // not a rectangle list

@@ -43,8 +43,7 @@ TEST_P(SettingsFileRead, ReadsWhatItUnderstandsAndKeepsEveryOtherSwitchOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFileRead,
-    ::testing::Values(FileCase{"Missing", std::nullopt, true, true},
-                      FileCase{"Empty", QByteArray(), true, true},
+    ::testing::Values(FileCase{"Missing", std::nullopt, true, true}, FileCase{"Empty", QByteArray(), true, true},
                       FileCase{"BothOff", QByteArray("music=off\neffects=off\n"), false, false},
                       FileCase{"MusicOff", QByteArray("# comment\n music = off \r\n"), false, true},
                       FileCase{"EffectsOffNoNewline", QByteArray("effects=off"), true, false},

@@ -40,8 +40,7 @@ protected:
         file.write(bytes);
     }
 
-    template <class T = QWidget>
-    static T* control(TForm1& form, const char* name)
+    template <class T = QWidget> static T* control(TForm1& form, const char* name)
     {
         T* found = form.findChild<T*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
@@ -282,8 +281,7 @@ TEST_F(WindowTest, StartsWithAWhitePreviewZeroCountersAndTheWatchAfterTheNewGame
     for (int k = 1; k <= 9; ++k) {
         auto* cell = control<RoundedShape>(form, QStringLiteral("Shape%1").arg(k).toLatin1());
         EXPECT_EQ(cell->fill(), QColor(255, 255, 255));
-        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(),
-                  QPoint(slotLeft(k), slotTop(k)));
+        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(), QPoint(slotLeft(k), slotTop(k)));
     }
     for (const char* label : {"Label1", "Label2", "Label3"})
         EXPECT_EQ(control<TextLabel>(form, label)->caption(), QStringLiteral("0"));
@@ -307,9 +305,13 @@ TEST_F(WindowTest, ClicksReachTheTopmostVisibleControl)
 
     // Nothing moves: a tile two away, the hole, the gap between tiles, a right click beside the
     // hole, the preview, the counter and the logo strip's empty side.
-    const QPoint idle[] = {tileCentre(form, away), tileCentre(form, 9),
-                           QPoint(114 + 84, 124 + 40), QPoint(114 + 40, 124 + 84),
-                           QPoint(212, 36), QPoint(420, 250), QPoint(60, 430)};
+    const QPoint idle[] = {tileCentre(form, away),
+                           tileCentre(form, 9),
+                           QPoint(114 + 84, 124 + 40),
+                           QPoint(114 + 40, 124 + 84),
+                           QPoint(212, 36),
+                           QPoint(420, 250),
+                           QPoint(60, 430)};
     for (const QPoint& at : idle)
         clickAt(form, at);
     clickAt(form, tileCentre(form, beside), Qt::RightButton);
@@ -406,8 +408,7 @@ TEST_P(StartupFailureTest, ShowsTheBoxBeforeTheWindowAndLeavesTheRoundNotStarted
     show(form);
     QTest::qWait(60);  // three shuffle periods: nothing may move
     for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(),
-                  QPoint(slotLeft(k), slotTop(k)));
+        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(), QPoint(slotLeft(k), slotTop(k)));
     EXPECT_EQ(control<RoundedShape>(form, "Shape5")->fill(), QColor(255, 255, 255));
     EXPECT_EQ(control<TextLabel>(form, "Label1")->caption(), QStringLiteral("0"));
     EXPECT_EQ(control<TextLabel>(form, "Label3")->caption(), QStringLiteral("0"));
@@ -415,13 +416,12 @@ TEST_P(StartupFailureTest, ShowsTheBoxBeforeTheWindowAndLeavesTheRoundNotStarted
     EXPECT_EQ(boxes.seen().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScoreFiles, StartupFailureTest,
-    ::testing::Values(BadScoreFile{"Missing", std::nullopt, "Cannot open file data/data.iso."},
-                      BadScoreFile{"Empty", QByteArray(), "List index out of bounds (0)"},
-                      BadScoreFile{"NotANumber", QByteArray("abc\r\n60\r\n"),
-                                   "'abc' is not a valid integer value."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, StartupFailureTest,
+                         ::testing::Values(BadScoreFile{"Missing", std::nullopt, "Cannot open file data/data.iso."},
+                                           BadScoreFile{"Empty", QByteArray(), "List index out of bounds (0)"},
+                                           BadScoreFile{"NotANumber", QByteArray("abc\r\n60\r\n"),
+                                                        "'abc' is not a valid integer value."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, AFailedNewGameShowsTheBoxAndTheRoundGoesOn)
 {

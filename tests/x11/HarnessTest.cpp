@@ -47,7 +47,8 @@ TEST_F(HarnessTest, FindsTheWindowWithItsPlaceShapeAndPixels)
     ASSERT_TRUE(server().isShaped(w->id));
     EXPECT_EQ(ShapeMask::fromRectangles(w->width, w->height, server().boundingShape(w->id)).differences(expected), "");
     ASSERT_NE(w->frame, 0u);
-    EXPECT_EQ(ShapeMask::fromRectangles(w->width, w->height, server().boundingShape(w->frame)).differences(expected), "");
+    EXPECT_EQ(ShapeMask::fromRectangles(w->width, w->height, server().boundingShape(w->frame)).differences(expected),
+              "");
 
     const Screenshot shot = server().screenshot();
     EXPECT_EQ(shot.at(w->x + ProbeWindow::Cut / 2, w->y + ProbeWindow::Cut / 2), XServer::Desktop);
@@ -71,7 +72,7 @@ TEST_F(HarnessTest, MinimiseHidesAndActivateBringsBackInPlace)
 
 struct InputCase {
     const char* name;
-    int button;         // 0: a key instead
+    int button;  // 0: a key instead
     int expectedExit;
 };
 

@@ -27,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-using Layout::WindowWidth;
 using Layout::WindowHeight;
+using Layout::WindowWidth;
 constexpr int CentredLeft = (XServer::ScreenWidth - WindowWidth) / 2;
 constexpr int CentredTop = (XServer::ScreenHeight - WindowHeight) / 2;
 
@@ -40,11 +40,11 @@ constexpr Spot centreOf(const QRect& r)
 {
     return {r.x() + r.width() / 2, r.y() + r.height() / 2};
 }
-constexpr Spot BareSkin{60, 150};         // fiery skin left of the best-score heading
-constexpr Spot Rim{244, 4};               // the red ring at the top
-constexpr Spot Board{243, 253};           // the middle tile
-constexpr Spot Corner{3, 3};              // outside the round shape: the desktop
-constexpr Spot LogoStripSide{150, 450};   // the logo strip's empty left side
+constexpr Spot BareSkin{60, 150};        // fiery skin left of the best-score heading
+constexpr Spot Rim{244, 4};              // the red ring at the top
+constexpr Spot Board{243, 253};          // the middle tile
+constexpr Spot Corner{3, 3};             // outside the round shape: the desktop
+constexpr Spot LogoStripSide{150, 450};  // the logo strip's empty left side
 constexpr Spot NewGame = centreOf(Layout::Image15);
 constexpr Spot PreviewCell = centreOf(Layout::previewCell(1));  // Shape1
 constexpr Spot Minimise = centreOf(Layout::Image14);
@@ -175,8 +175,11 @@ protected:
     {
         const ShapeMask stored = storedShape();
         ASSERT_TRUE(server().isShaped(w.id));
-        EXPECT_EQ(ShapeMask::fromRectangles(WindowWidth, WindowHeight, server().boundingShape(w.id)).differences(stored), "");
-        EXPECT_EQ(ShapeMask::fromRectangles(WindowWidth, WindowHeight, server().boundingShape(w.frame)).differences(stored), "");
+        EXPECT_EQ(
+            ShapeMask::fromRectangles(WindowWidth, WindowHeight, server().boundingShape(w.id)).differences(stored), "");
+        EXPECT_EQ(
+            ShapeMask::fromRectangles(WindowWidth, WindowHeight, server().boundingShape(w.frame)).differences(stored),
+            "");
 
         // The window is painted a moment after it is mapped, perhaps piece by piece: look until
         // the screen is right or the time is up, then report what was last seen.
@@ -204,10 +207,12 @@ protected:
             return seen;
         };
         Seen seen;
-        Poll::until([&] {
-            seen = look();
-            return seen.coveredOutside + seen.desktopInside + seen.lime + seen.rimWrong == 0;
-        }, Patience, 50ms);
+        Poll::until(
+            [&] {
+                seen = look();
+                return seen.coveredOutside + seen.desktopInside + seen.lime + seen.rimWrong == 0;
+            },
+            Patience, 50ms);
         EXPECT_EQ(seen.coveredOutside, 0) << "pixels outside the shape that do not show the desktop";
         EXPECT_EQ(seen.desktopInside, 0) << "pixels inside the shape that show the desktop";
         EXPECT_EQ(seen.lime, 0) << "pixels of the skin's lime background";
@@ -218,11 +223,13 @@ protected:
     bool mainWindowSeenUntilExit(ChildProcess& tavlo, std::optional<int>& exitCode)
     {
         bool seen = false;
-        Poll::until([&] {
-            seen = seen || hasWindow(tavlo.pid(), isMainWindow);
-            exitCode = tavlo.waitExit(0ms);
-            return exitCode.has_value();
-        }, Patience);
+        Poll::until(
+            [&] {
+                seen = seen || hasWindow(tavlo.pid(), isMainWindow);
+                exitCode = tavlo.waitExit(0ms);
+                return exitCode.has_value();
+            },
+            Patience);
         return seen;
     }
 };
@@ -337,7 +344,8 @@ TEST_P(TavloRestoreTest, MinimiseAndRestoreKeepPlaceAndShape)
 
     ASSERT_TRUE(click(*dropped, Minimise));
     ASSERT_TRUE(waitForState(dropped->id, [](const ClientWindow& now) { return !now.viewable; }))
-        << "the window did not go\n" << report();
+        << "the window did not go\n"
+        << report();
     ASSERT_TRUE((xdo().*GetParam().restore)(dropped->id));
     const auto back = waitForState(dropped->id, [](const ClientWindow& now) { return now.viewable; });
     ASSERT_TRUE(back) << "the window did not come back\n" << report();
@@ -354,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TavloRestoreTest,
 
 struct CloseCase {
     const char* name;
-    Spot click;          // where to click; the key below when not in the window
+    Spot click;  // where to click; the key below when not in the window
     const char* key;
 };
 
@@ -406,7 +414,8 @@ class TavloMissingLibraryTest : public TavloTest, public ::testing::WithParamInt
 TEST_P(TavloMissingLibraryTest, StartupBoxThenExitCodeOneWithoutTheWindow)
 {
     std::vector<fs::path> hidden;
-    for (const char* soname : GetParam().sonames) hidden.push_back(libraryFile(soname));
+    for (const char* soname : GetParam().sonames)
+        hidden.push_back(libraryFile(soname));
     auto tavlo = startHiding(hidden, {TAVLO_PROGRAM});
     const auto box = waitForWindow(tavlo->pid(), isStartupBox);
     ASSERT_TRUE(box) << report();
@@ -419,14 +428,14 @@ TEST_P(TavloMissingLibraryTest, StartupBoxThenExitCodeOneWithoutTheWindow)
 
 // Each decoder library the sound loads at run time, and both sound outputs' libraries (either alone
 // serves).
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TavloMissingLibraryTest,
-    ::testing::Values(MissingCase{"ogg", {VorbisLibraryNames[0].Soname}},
-                      MissingCase{"vorbis", {VorbisLibraryNames[1].Soname}},
-                      MissingCase{"vorbisfile", {VorbisLibraryNames[2].Soname}},
-                      MissingCase{"vorbisenc", {VorbisLibraryNames[3].Soname}},
-                      MissingCase{"pulseAndAsound", {PulseLibraryName.Soname, AlsaLibraryName.Soname}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TavloMissingLibraryTest,
+                         ::testing::Values(MissingCase{"ogg", {VorbisLibraryNames[0].Soname}},
+                                           MissingCase{"vorbis", {VorbisLibraryNames[1].Soname}},
+                                           MissingCase{"vorbisfile", {VorbisLibraryNames[2].Soname}},
+                                           MissingCase{"vorbisenc", {VorbisLibraryNames[3].Soname}},
+                                           MissingCase{"pulseAndAsound",
+                                                       {PulseLibraryName.Soname, AlsaLibraryName.Soname}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ScoreCase {
     const char* name;
@@ -545,7 +554,7 @@ double finerThanAPixel(const Screenshot& shot, int left, int top, const QSize& s
             const std::uint32_t p = shot.at(left + x, top + y);
             ++blocks;
             mixed += shot.at(left + x + 1, top + y) != p || shot.at(left + x, top + y + 1) != p ||
-                shot.at(left + x + 1, top + y + 1) != p;
+                     shot.at(left + x + 1, top + y + 1) != p;
         }
     return blocks ? double(mixed) / blocks : 0.0;
 }
@@ -565,7 +574,8 @@ TEST_F(TavloAt2xTest, DrawsThe2xPicturesAndItsShapeInDevicePixels)
     for (const QRect& r : *rects)
         stored.add(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
     EXPECT_EQ(ShapeMask::fromRectangles(Scale * WindowWidth, Scale * WindowHeight, server().boundingShape(w->id))
-                  .differences(stored), "");
+                  .differences(stored),
+              "");
 
     // The title logo (centred in its box) and the new-game button show their 2x pictures pixel for
     // pixel, with detail finer than the window's pixels.
@@ -586,15 +596,17 @@ TEST_F(TavloAt2xTest, DrawsThe2xPicturesAndItsShapeInDevicePixels)
         const int top = w->y + Scale * s.at.y();
         int differing = 0;
         double finer = 0;
-        Poll::until([&] {
-            const Screenshot shot = server().screenshot();
-            differing = 0;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    differing += shot.at(left + x, top + y) != (picture.pixel(x, y) & 0xFFFFFF);
-            finer = finerThanAPixel(shot, left, top, picture.size());
-            return differing == 0;
-        }, Patience, 50ms);
+        Poll::until(
+            [&] {
+                const Screenshot shot = server().screenshot();
+                differing = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        differing += shot.at(left + x, top + y) != (picture.pixel(x, y) & 0xFFFFFF);
+                finer = finerThanAPixel(shot, left, top, picture.size());
+                return differing == 0;
+            },
+            Patience, 50ms);
         EXPECT_EQ(differing, 0) << "pixels unlike the 2x picture";
         EXPECT_GT(finer, 0.25);
     }

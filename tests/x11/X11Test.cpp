@@ -17,8 +17,8 @@ X11Test::~X11Test() = default;
 
 std::unique_ptr<ChildProcess> X11Test::start(const std::vector<std::string>& argv)
 {
-    return std::make_unique<ChildProcess>(ChildProcess::Options{
-        argv, folder_.root(), folder_.environment(server_.name()), folder_.output(), {}});
+    return std::make_unique<ChildProcess>(
+        ChildProcess::Options{argv, folder_.root(), folder_.environment(server_.name()), folder_.output(), {}});
 }
 
 std::unique_ptr<ChildProcess> X11Test::startHiding(const std::vector<std::filesystem::path>& libraries,
@@ -33,7 +33,8 @@ std::unique_ptr<ChildProcess> X11Test::startHiding(const std::vector<std::filesy
                     "empty=$1 n=$2; shift 2; while [ \"$n\" -gt 0 ]; do mount --bind \"$empty\" \"$1\" || exit 1; "
                     "shift; n=$((n - 1)); done; exec \"$@\"",
                     "sh", folder_.emptyFile().string(), std::to_string(libraries.size())});
-    for (const auto& library : libraries) wrapped.push_back(library.string());
+    for (const auto& library : libraries)
+        wrapped.push_back(library.string());
     wrapped.insert(wrapped.end(), argv.begin(), argv.end());
     return start(wrapped);
 }
@@ -52,12 +53,14 @@ std::optional<ClientWindow> X11Test::waitForWindow(pid_t pid, const std::functio
 std::optional<ClientWindow> X11Test::waitForState(Window id, const std::function<bool(const ClientWindow&)>& condition,
                                                   std::chrono::milliseconds timeout)
 {
-    return Poll::until([&]() -> std::optional<ClientWindow> {
-        auto w = server_.window(id);
-        if (w && condition(*w))
-            return w;
-        return std::nullopt;
-    }, timeout);
+    return Poll::until(
+        [&]() -> std::optional<ClientWindow> {
+            auto w = server_.window(id);
+            if (w && condition(*w))
+                return w;
+            return std::nullopt;
+        },
+        timeout);
 }
 
 std::string X11Test::programOutput()
@@ -74,8 +77,8 @@ std::string X11Test::report()
     std::string text = "program output:\n" + programOutput() + "windows:\n";
     for (const auto& w : server_.clientWindows())
         text += "  " + std::to_string(w.id) + " pid " + std::to_string(w.pid) + " \"" + w.name + "\" " +
-            (w.viewable ? "viewable " : "not viewable ") + std::to_string(w.width) + "x" +
-            std::to_string(w.height) + "+" + std::to_string(w.x) + "+" + std::to_string(w.y) + "\n";
+                (w.viewable ? "viewable " : "not viewable ") + std::to_string(w.width) + "x" +
+                std::to_string(w.height) + "+" + std::to_string(w.x) + "+" + std::to_string(w.y) + "\n";
     return text;
 }
 

@@ -69,8 +69,7 @@ QByteArray BmpWriter::rgb555(const QImage& source)
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = row[x];
-            put16(out, static_cast<std::uint16_t>(((qRed(p) >> 3) << 10) | ((qGreen(p) >> 3) << 5) |
-                                                  (qBlue(p) >> 3)));
+            put16(out, static_cast<std::uint16_t>(((qRed(p) >> 3) << 10) | ((qGreen(p) >> 3) << 5) | (qBlue(p) >> 3)));
         }
         out.append(QByteArray(rowBytes - image.width() * 2, '\0'));
     }

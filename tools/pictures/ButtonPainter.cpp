@@ -30,8 +30,7 @@ constexpr int CaptionMargin = 5;
 bool inExitCorner(int x, int y, int height)
 {
     const int fromBottom = height - 1 - y;
-    return fromBottom < PictureGeometry::ExitCornerHeight &&
-           x < PictureGeometry::ExitCornerHeight - fromBottom;
+    return fromBottom < PictureGeometry::ExitCornerHeight && x < PictureGeometry::ExitCornerHeight - fromBottom;
 }
 
 // The small buttons' white plate, shading to light grey at the bottom.
@@ -94,7 +93,8 @@ QImage ButtonPainter::button(const QString& caption, bool exitCorner, int scale)
             for (int x = 0; x < image.width(); ++x)
                 if (inExitCorner(x / scale, y / scale, h))
                     image.setPixel(x, y, PictureGeometry::Black);
-                else if (inExitCorner((x - scale) / scale, y / scale, h) || inExitCorner(x / scale, (y + scale) / scale, h))
+                else if (inExitCorner((x - scale) / scale, y / scale, h) ||
+                         inExitCorner(x / scale, (y + scale) / scale, h))
                     image.setPixel(x, y, ButtonEdge.rgb());  // the edge line follows the cut
     }
     return image;

@@ -14,9 +14,15 @@ constexpr int DirectorySize = 6;
 constexpr int EntrySize = 16;
 constexpr int InfoHeaderSize = 40;
 
-int padded(int bytes) { return (bytes + 3) & ~3; }
+int padded(int bytes)
+{
+    return (bytes + 3) & ~3;
+}
 
-bool transparent(QRgb p) { return qAlpha(p) < 128; }
+bool transparent(QRgb p)
+{
+    return qAlpha(p) < 128;
+}
 
 // The opaque colour of a pixel: transparent ones are stored black, so the mask alone decides.
 QRgb opaque(QRgb p)

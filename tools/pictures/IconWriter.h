@@ -7,7 +7,7 @@
 class IconWriter {
 public:
     struct Entry {
-        QImage picture;  // ARGB; alpha below one half is transparent
+        QImage picture;    // ARGB; alpha below one half is transparent
         int bitsPerPixel;  // 8 (with a 256-colour palette made for the picture) or 24
     };
 

@@ -81,8 +81,7 @@ void glow(QImage& target, const QPainterPath& letters, const QColor& colour, int
 }
 
 // The letters filled from top to bottom through `fill`, inside a dark outline.
-void letters(QImage& target, const QPainterPath& path, const QGradientStops& fill, const QColor& edge,
-             double edgeWidth)
+void letters(QImage& target, const QPainterPath& path, const QGradientStops& fill, const QColor& edge, double edgeWidth)
 {
     QLinearGradient gradient(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
     gradient.setStops(fill);
@@ -118,7 +117,9 @@ QImage LettersPainter::logo(int scale) const
     const QPainterPath path = centred("Tavlo", fonts_.sans(44, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
     glow(image, path, QColor(255, 110, 0, 150), 5 * scale, 2);
     letters(image, path,
-            {{0.0, QColor(255, 246, 170)}, {0.35, QColor(255, 206, 60)}, {0.7, QColor(248, 124, 18)},
+            {{0.0, QColor(255, 246, 170)},
+             {0.35, QColor(255, 206, 60)},
+             {0.7, QColor(248, 124, 18)},
              {1.0, QColor(200, 40, 8)}},
             QColor(60, 8, 0), 2.5 * scale);
     return image;
@@ -144,7 +145,9 @@ QImage LettersPainter::best(int scale) const
         centred("BEST", fonts_.sans(22, true), QRectF(0, 0, size.width(), size.height() - ScoreRows), scale);
     glow(image, path, QColor(255, 200, 60, 90), 3 * scale, 1);
     letters(image, path,
-            {{0.0, QColor(255, 244, 176)}, {0.45, QColor(246, 200, 70)}, {0.55, QColor(214, 154, 30)},
+            {{0.0, QColor(255, 244, 176)},
+             {0.45, QColor(246, 200, 70)},
+             {0.55, QColor(214, 154, 30)},
              {1.0, QColor(168, 110, 18)}},
             QColor(50, 30, 4), 2.0 * scale);
     return image;
@@ -155,8 +158,7 @@ QImage LettersPainter::victory(int scale) const
     const QSize size = PictureGeometry::Victory;
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
-    const QPainterPath path =
-        centred("VICTORY", fonts_.sans(21, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
+    const QPainterPath path = centred("VICTORY", fonts_.sans(21, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
     glow(image, path, QColor(255, 70, 0, 170), 3 * scale, 2);
     letters(image, path, {{0.0, QColor(255, 236, 130)}, {0.45, QColor(255, 150, 30)}, {1.0, QColor(226, 44, 10)}},
             QColor(90, 10, 0), 1.2 * scale);
@@ -194,10 +196,9 @@ QImage LettersPainter::instructions(int scale) const
         y = textBox.bottom() + 1;
     };
 
-    block(QStringLiteral("JAK HRÁT"),
-          QStringLiteral("Kliknutím na kostičku vedle prázdného místa ji do něj posunete. "
-                         "Posouvejte kostičky, dokud deska neodpovídá vzoru nahoře. "
-                         "Snažte se o co nejméně tahů."));
+    block(QStringLiteral("JAK HRÁT"), QStringLiteral("Kliknutím na kostičku vedle prázdného místa ji do něj posunete. "
+                                                     "Posouvejte kostičky, dokud deska neodpovídá vzoru nahoře. "
+                                                     "Snažte se o co nejméně tahů."));
     y += RuleGap;
     p.setPen(QPen(QColor(200, 200, 200), 1.0, Qt::DashLine));
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -205,10 +206,9 @@ QImage LettersPainter::instructions(int scale) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::white);
     y += RuleGap;
-    block(QStringLiteral("HOW TO PLAY"),
-          QStringLiteral("Click a tile next to the empty space to slide it in. "
-                         "Keep sliding until the board matches the pattern above, "
-                         "in as few moves as possible."));
+    block(QStringLiteral("HOW TO PLAY"), QStringLiteral("Click a tile next to the empty space to slide it in. "
+                                                        "Keep sliding until the board matches the pattern above, "
+                                                        "in as few moves as possible."));
     p.end();
     if (y > PictureGeometry::InstructionsCloseButton.top() - 2)
         throw std::runtime_error("the instructions run into the close button");

@@ -87,7 +87,8 @@ QImage OrnamentPainter::pipe(int scale)
             int covered = 0;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const Surface s = pipeSurface((x + (sx + 0.5) / Samples) / scale, (y + (sy + 0.5) / Samples) / scale);
+                    const Surface s =
+                        pipeSurface((x + (sx + 0.5) / Samples) / scale, (y + (sy + 0.5) / Samples) / scale);
                     const double radius = s.flange ? FlangeRadius : PipeRadius;
                     if (std::abs(s.offset) > radius)
                         continue;

@@ -8,7 +8,10 @@
 
 namespace {
 
-int channel(QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); }
+int channel(QRgb c, int k)
+{
+    return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c);
+}
 
 struct Box {
     std::vector<QRgb> colours;
@@ -18,9 +21,8 @@ struct Box {
     {
         std::pair<int, int> best{0, -1};
         for (int k = 0; k < 3; ++k) {
-            const auto [lo, hi] = std::minmax_element(colours.begin(), colours.end(), [k](QRgb a, QRgb b) {
-                return channel(a, k) < channel(b, k);
-            });
+            const auto [lo, hi] = std::minmax_element(colours.begin(), colours.end(),
+                                                      [k](QRgb a, QRgb b) { return channel(a, k) < channel(b, k); });
             const int range = channel(*hi, k) - channel(*lo, k);
             if (range > best.second)
                 best = {k, range};

@@ -91,10 +91,8 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     files[pictures + "instructions.jpg"] = JpegWriter::encode(letters.instructions(), TextQuality);
 
     const IconPainter icon(fonts, skin);
-    files[pictures + "tavlo.ico"] = IconWriter::write({{icon.paint(16), 24},
-                                                       {icon.paint(24), 8},
-                                                       {icon.paint(32), 8},
-                                                       {icon.paint(32), 24}});
+    files[pictures + "tavlo.ico"] =
+        IconWriter::write({{icon.paint(16), 24}, {icon.paint(24), 8}, {icon.paint(32), 8}, {icon.paint(32), 24}});
     for (int size : Layout::IconSizes)
         files[pictures + QStringLiteral("tavlo-%1.png").arg(size)] = png(icon.paint(size));
 

@@ -43,8 +43,7 @@ constexpr std::array<Stop, 7> FirePalette{{
     {1.00, 255, 246, 170},
 }};
 
-constexpr std::array<double, 16> Bayer4{0,  8,  2,  10, 12, 4,  14, 6,
-                                        3,  11, 1,  9,  15, 7,  13, 5};
+constexpr std::array<double, 16> Bayer4{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
 
 std::array<double, 3> fireColour(double f)
 {
@@ -61,7 +60,10 @@ std::array<double, 3> fireColour(double f)
     return {last.r, last.g, last.b};
 }
 
-int expand(int level) { return level * 8 + level / 4; }
+int expand(int level)
+{
+    return level * 8 + level / 4;
+}
 
 QRgb fullColour(const std::array<double, 3>& rgb)
 {
@@ -69,7 +71,10 @@ QRgb fullColour(const std::array<double, 3>& rgb)
     return c == PictureGeometry::Lime ? qRgb(1, 255, 0) : c;  // never lime inside the disc
 }
 
-QRgb fromLevels(Rgb5 c) { return qRgb(expand(c.r), expand(c.g), expand(c.b)); }
+QRgb fromLevels(Rgb5 c)
+{
+    return qRgb(expand(c.r), expand(c.g), expand(c.b));
+}
 
 // Ordered dithering to 32 levels keeps the gradients of the fire free of bands.
 Rgb5 dither(const std::array<double, 3>& rgb, int x, int y)

@@ -27,7 +27,10 @@ Rgb mix(const Rgb& a, const Rgb& b, double t)
     return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
 }
 
-Rgb scale(const Rgb& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
+Rgb scale(const Rgb& a, double f)
+{
+    return {a[0] * f, a[1] * f, a[2] * f};
+}
 
 Rgb colourOf(int k)
 {
@@ -100,8 +103,8 @@ Rgb holeSample(double u, double v, double size)
         const double light = std::max(0.0, facing) * 46.0 * depth;
         return {light, light, light};
     }
-    const double inner = std::min({u - HoleFaceInset, v - HoleFaceInset, size - HoleFaceInset - u,
-                                   size - HoleFaceInset - v});
+    const double inner =
+        std::min({u - HoleFaceInset, v - HoleFaceInset, size - HoleFaceInset - u, size - HoleFaceInset - v});
     double grey = 52.0;
     if (inner < 1.0)
         grey = (u - HoleFaceInset < 1.0 || v - HoleFaceInset < 1.0) ? 74.0 : 34.0;
@@ -128,7 +131,8 @@ QImage TilePainter::paint(int k, int scale)
                 }
             }
             auto channel = [&sum](int i) {
-                return std::clamp(static_cast<int>(std::lround(sum[static_cast<size_t>(i)] / (Samples * Samples))), 0, 255);
+                return std::clamp(static_cast<int>(std::lround(sum[static_cast<size_t>(i)] / (Samples * Samples))), 0,
+                                  255);
             };
             tile.setPixel(x, y, qRgb(channel(0), channel(1), channel(2)));
         }

@@ -7,7 +7,10 @@
 
 namespace {
 
-double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double fade(double t)
+{
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 }  // namespace
 

@@ -12,8 +12,7 @@ namespace {
 constexpr double ClickPeak = 0.42;
 constexpr double WinPeak = 0.52;
 
-std::vector<std::int16_t> toPcm(const std::vector<double>& left, const std::vector<double>& right,
-                                double peak)
+std::vector<std::int16_t> toPcm(const std::vector<double>& left, const std::vector<double>& right, double peak)
 {
     const double scale = peak * 32767.0 / tone::peak(left, right);
     std::vector<std::int16_t> out(left.size() * 2);
@@ -58,22 +57,23 @@ std::vector<std::int16_t> ClipSynth::win()
         const auto first = std::size_t(at * tone::Rate);
         for (std::size_t n = first; n < l.size(); ++n) {
             const double t = (double(n) - double(first)) / tone::Rate;
-            const double v =
-                (std::sin(tone::TwoPi * f * t) +
-                 0.35 * std::sin(tone::TwoPi * 2.0 * f * t) * std::exp(-t / (0.5 * decay)) +
-                 0.12 * std::sin(tone::TwoPi * 3.0 * f * t) * std::exp(-t / (0.3 * decay)) +
-                 0.06 * std::sin(tone::TwoPi * 4.2 * f * t) * std::exp(-t / (0.15 * decay))) *
-                std::exp(-t / decay) * tone::rampUp(t, 0.003) * level;
+            const double v = (std::sin(tone::TwoPi * f * t) +
+                              0.35 * std::sin(tone::TwoPi * 2.0 * f * t) * std::exp(-t / (0.5 * decay)) +
+                              0.12 * std::sin(tone::TwoPi * 3.0 * f * t) * std::exp(-t / (0.3 * decay)) +
+                              0.06 * std::sin(tone::TwoPi * 4.2 * f * t) * std::exp(-t / (0.15 * decay))) *
+                             std::exp(-t / decay) * tone::rampUp(t, 0.003) * level;
             l[n] += v * tone::leftGain(pan);
             r[n] += v * tone::rightGain(pan);
         }
     };
     // Up the C major arpeggio, from left to right...
     const double arpeggio[] = {72, 76, 79, 84};
-    for (int i = 0; i < 4; ++i) bell(0.085 * i, arpeggio[i], 0.55, 0.3 + 0.13 * i, 0.45);
+    for (int i = 0; i < 4; ++i)
+        bell(0.085 * i, arpeggio[i], 0.55, 0.3 + 0.13 * i, 0.45);
     // ...onto a wide chord that rings, with two sparkles above it.
     const double chord[] = {60, 67, 72, 76, 79, 84};
-    for (int i = 0; i < 6; ++i) bell(0.36, chord[i], 0.32, 0.2 + 0.12 * i, 0.75);
+    for (int i = 0; i < 6; ++i)
+        bell(0.36, chord[i], 0.32, 0.2 + 0.12 * i, 0.75);
     bell(0.44, 88, 0.22, 0.75, 0.35);
     bell(0.52, 91, 0.18, 0.25, 0.35);
     // Everything fades to silence before the clip's last sample.

@@ -8,8 +8,8 @@
 
 OggEncoder::OggEncoder(const VorbisEncoderLibrary& library) : library_(library) {}
 
-std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, int channels,
-                                             int sampleRate, float quality, int serial) const
+std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, int channels, int sampleRate,
+                                             float quality, int serial) const
 {
     const VorbisEncoderFunctions& f = library_.functions();
     vorbis_info vi;
@@ -42,7 +42,8 @@ std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, 
     f.ogg_stream_packetin(&os, &header);
     f.ogg_stream_packetin(&os, &comments);
     f.ogg_stream_packetin(&os, &codebooks);
-    while (f.ogg_stream_flush(&os, &og) != 0) writePage();
+    while (f.ogg_stream_flush(&os, &og) != 0)
+        writePage();
 
     const auto drain = [&] {
         while (f.vorbis_analysis_blockout(&vd, &vb) == 1) {
@@ -50,7 +51,8 @@ std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, 
             f.vorbis_bitrate_addblock(&vb);
             while (f.vorbis_bitrate_flushpacket(&vd, &op) != 0) {
                 f.ogg_stream_packetin(&os, &op);
-                while (f.ogg_stream_pageout(&os, &og) != 0) writePage();
+                while (f.ogg_stream_pageout(&os, &og) != 0)
+                    writePage();
             }
         }
     };
@@ -67,7 +69,8 @@ std::vector<std::uint8_t> OggEncoder::encode(const std::vector<float>& samples, 
     }
     f.vorbis_analysis_wrote(&vd, 0);  // the end of the samples
     drain();
-    while (f.ogg_stream_flush(&os, &og) != 0) writePage();
+    while (f.ogg_stream_flush(&os, &og) != 0)
+        writePage();
 
     f.ogg_stream_clear(&os);
     f.vorbis_block_clear(&vb);

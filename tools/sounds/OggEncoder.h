@@ -11,8 +11,8 @@ public:
     explicit OggEncoder(const VorbisEncoderLibrary& library);
 
     // `samples` are interleaved, in [-1, 1].
-    std::vector<std::uint8_t> encode(const std::vector<float>& samples, int channels,
-                                     int sampleRate, float quality, int serial) const;
+    std::vector<std::uint8_t> encode(const std::vector<float>& samples, int channels, int sampleRate, float quality,
+                                     int serial) const;
 
 private:
     const VorbisEncoderLibrary& library_;

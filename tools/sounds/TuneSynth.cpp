@@ -15,8 +15,7 @@ struct Mix {
     std::vector<double> right = std::vector<double>(LoopFrames);
 
     // Adds a note `seconds` long (plus its release) at frame `start`, wrapping round the loop.
-    template <typename Voice>
-    void note(std::size_t start, double seconds, double pan, Voice voice)
+    template <typename Voice> void note(std::size_t start, double seconds, double pan, Voice voice)
     {
         const auto frames = std::size_t(seconds * tone::Rate);
         const double lg = tone::leftGain(pan);
@@ -63,22 +62,14 @@ struct MelodyNote {
 };
 
 constexpr MelodyNote Melody[] = {
-    {0, 0, 1.5, 76}, {0, 1.5, 0.5, 74}, {0, 2, 2, 72},
-    {1, 0, 1.5, 72}, {1, 1.5, 0.5, 76}, {1, 2, 2, 79},
-    {2, 0, 3, 81}, {2, 3, 1, 79},
-    {3, 0, 2, 76}, {3, 2, 1, 74}, {3, 3, 1, 71},
-    {4, 0, 1.5, 71}, {4, 1.5, 0.5, 74}, {4, 2, 2, 79},
-    {5, 0, 1, 76}, {5, 1, 1, 79}, {5, 2, 2, 81},
-    {6, 0, 1.5, 77}, {6, 1.5, 0.5, 76}, {6, 2, 1, 74}, {6, 3, 1, 72},
-    {7, 0, 3, 74},
-    {8, 0, 1, 72}, {8, 1, 1, 76}, {8, 2, 1, 81}, {8, 3, 1, 79},
-    {9, 0, 3, 79}, {9, 3, 1, 74},
-    {10, 0, 1.5, 76}, {10, 1.5, 0.5, 79}, {10, 2, 2, 83},
-    {11, 0, 2, 84}, {11, 2, 2, 81},
-    {12, 0, 1.5, 77}, {12, 1.5, 0.5, 76}, {12, 2, 2, 74},
-    {13, 0, 1, 71}, {13, 1, 1, 74}, {13, 2, 2, 76},
-    {14, 0, 2, 72}, {14, 2, 1, 74}, {14, 3, 1, 76},
-    {15, 0, 3, 74}, {15, 3, 1, 71},
+    {0, 0, 1.5, 76},   {0, 1.5, 0.5, 74}, {0, 2, 2, 72},  {1, 0, 1.5, 72},  {1, 1.5, 0.5, 76},  {1, 2, 2, 79},
+    {2, 0, 3, 81},     {2, 3, 1, 79},     {3, 0, 2, 76},  {3, 2, 1, 74},    {3, 3, 1, 71},      {4, 0, 1.5, 71},
+    {4, 1.5, 0.5, 74}, {4, 2, 2, 79},     {5, 0, 1, 76},  {5, 1, 1, 79},    {5, 2, 2, 81},      {6, 0, 1.5, 77},
+    {6, 1.5, 0.5, 76}, {6, 2, 1, 74},     {6, 3, 1, 72},  {7, 0, 3, 74},    {8, 0, 1, 72},      {8, 1, 1, 76},
+    {8, 2, 1, 81},     {8, 3, 1, 79},     {9, 0, 3, 79},  {9, 3, 1, 74},    {10, 0, 1.5, 76},   {10, 1.5, 0.5, 79},
+    {10, 2, 2, 83},    {11, 0, 2, 84},    {11, 2, 2, 81}, {12, 0, 1.5, 77}, {12, 1.5, 0.5, 76}, {12, 2, 2, 74},
+    {13, 0, 1, 71},    {13, 1, 1, 74},    {13, 2, 2, 76}, {14, 0, 2, 72},   {14, 2, 1, 74},     {14, 3, 1, 76},
+    {15, 0, 3, 74},    {15, 3, 1, 71},
 };
 
 constexpr double Beat = TuneSynth::BeatFrames / tone::Rate;
@@ -99,8 +90,7 @@ void pad(Mix& mix)
             const double hold = 4 * Beat;
             mix.note(frameAt(bar, 0), hold + Release, 0.3 + 0.13 * double(i), [=](double t) {
                 return 0.040 * tone::envelope(t, Attack, hold, Release) *
-                       (std::sin(tone::TwoPi * f * t) +
-                        0.6 * std::sin(tone::TwoPi * f * 1.0035 * t) +
+                       (std::sin(tone::TwoPi * f * t) + 0.6 * std::sin(tone::TwoPi * f * 1.0035 * t) +
                         0.12 * std::sin(tone::TwoPi * 2.0 * f * t));
             });
         }
@@ -117,8 +107,7 @@ void bass(Mix& mix)
             const double f = tone::midiHz(note);
             const double hold = beats * Beat - 0.05;
             mix.note(frameAt(bar, beat), hold + Release, 0.5, [=](double t) {
-                return level * tone::envelope(t, 0.02, hold, Release) *
-                       (0.55 + 0.45 * std::exp(-t / 0.9)) *
+                return level * tone::envelope(t, 0.02, hold, Release) * (0.55 + 0.45 * std::exp(-t / 0.9)) *
                        (std::sin(tone::TwoPi * f * t) + 0.35 * std::sin(tone::TwoPi * 2 * f * t) +
                         0.08 * std::sin(tone::TwoPi * 3 * f * t));
             });
@@ -137,8 +126,7 @@ void melody(Mix& mix)
         const double hold = m.beats * Beat;
         mix.note(frameAt(m.bar, m.beat), hold + Release, 0.42, [=](double t) {
             return 0.15 * tone::envelope(t, 0.012, hold, Release) * std::exp(-t / 1.6) *
-                   (std::sin(tone::TwoPi * f * t) +
-                    0.30 * std::sin(tone::TwoPi * 2 * f * t) * std::exp(-t / 0.35) +
+                   (std::sin(tone::TwoPi * f * t) + 0.30 * std::sin(tone::TwoPi * 2 * f * t) * std::exp(-t / 0.35) +
                     0.07 * std::sin(tone::TwoPi * 3 * f * t) * std::exp(-t / 0.18));
         });
     }
@@ -178,7 +166,8 @@ void room(std::vector<double>& channel, int spread)
                 const double out = line[at];
                 line[at] = channel[i] + 0.80 * out;
                 at = (at + 1) % line.size();
-                if (pass == 1) wet[i] += out;
+                if (pass == 1)
+                    wet[i] += out;
             }
         }
     }
@@ -192,12 +181,14 @@ void room(std::vector<double>& channel, int spread)
                 const double in = wet[i];
                 line[at] = in + 0.5 * delayed;
                 at = (at + 1) % line.size();
-                if (pass == 1) out[i] = delayed - 0.5 * in;
+                if (pass == 1)
+                    out[i] = delayed - 0.5 * in;
             }
         }
         wet.swap(out);
     }
-    for (std::size_t i = 0; i < n; ++i) channel[i] += 0.045 * wet[i];
+    for (std::size_t i = 0; i < n; ++i)
+        channel[i] += 0.045 * wet[i];
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace {
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t v)
@@ -18,13 +19,13 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v)
 
 void putId(std::vector<std::uint8_t>& out, const char* id)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(id[i]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(id[i]));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> makeWave(const std::vector<std::int16_t>& samples, int channels,
-                                   int sampleRate)
+std::vector<std::uint8_t> makeWave(const std::vector<std::int16_t>& samples, int channels, int sampleRate)
 {
     const auto dataBytes = std::uint32_t(samples.size() * 2);
     std::vector<std::uint8_t> out;
@@ -42,6 +43,7 @@ std::vector<std::uint8_t> makeWave(const std::vector<std::int16_t>& samples, int
     put16(out, 16);
     putId(out, "data");
     put32(out, dataBytes);
-    for (std::int16_t s : samples) put16(out, std::uint16_t(s));
+    for (std::int16_t s : samples)
+        put16(out, std::uint16_t(s));
     return out;
 }

@@ -3,5 +3,4 @@
 #include <cstdint>
 #include <vector>
 
-std::vector<std::uint8_t> makeWave(const std::vector<std::int16_t>& samples, int channels,
-                                   int sampleRate);
+std::vector<std::uint8_t> makeWave(const std::vector<std::int16_t>& samples, int channels, int sampleRate);

@@ -21,7 +21,8 @@ void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
     std::cout << path.string() << ": " << bytes.size() << " bytes\n";
 }
 
@@ -42,8 +43,7 @@ int main(int argc, char** argv)
 
         const VorbisEncoderLibrary library;
         const OggEncoder encoder(library);
-        write(assets / "data" / "tavl.ogg",
-              encoder.encode(TuneSynth::render(), 2, 44100, TuneQuality, TuneSerial));
+        write(assets / "data" / "tavl.ogg", encoder.encode(TuneSynth::render(), 2, 44100, TuneQuality, TuneSerial));
     } catch (const std::exception& e) {
         std::cerr << "tavlo_make_sounds: " << e.what() << '\n';
         return 1;

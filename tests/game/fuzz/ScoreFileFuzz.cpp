@@ -44,8 +44,8 @@ std::optional<std::int32_t> reference(std::string_view line)
     }
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value, 10);
-    if (line.empty() || error != std::errc() || end != line.data() + line.size() || value < INT32_MIN
-        || value > INT32_MAX)
+    if (line.empty() || error != std::errc() || end != line.data() + line.size() || value < INT32_MIN ||
+        value > INT32_MAX)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
