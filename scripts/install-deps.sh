@@ -17,6 +17,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(
+  clang-format
   googletest libgtest-dev
   libx11-dev libxext-dev xvfb openbox xdotool
   weston xwayland
