@@ -7,7 +7,7 @@
 std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
                                                   pa_context* context, const StreamShape& shape)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(shape.Rate), 2};
+    const pa_sample_spec sample{PA_SAMPLE_S16LE, std::uint32_t(shape.Rate), 2};
     const auto bytes = [&](int ms) { return std::uint32_t(std::int64_t(shape.Rate) * ms / 1000 * 4); };
     pa_buffer_attr attr;
     attr.maxlength = std::uint32_t(-1);
@@ -20,7 +20,7 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
     pa.pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, SoundIdentity::ApplicationName);
     pa.pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, SoundIdentity::IconName);
     pa.pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, SoundIdentity::MediaRole);
-    pa_stream* s = pa.pa_stream_new_with_proplist(context, shape.Name, &spec, nullptr, props);
+    pa_stream* s = pa.pa_stream_new_with_proplist(context, shape.Name, &sample, nullptr, props);
     pa.pa_proplist_free(props);
     if (s == nullptr)
         return nullptr;
