@@ -447,16 +447,23 @@ void PrintTo(const ScoreCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TavloScoreFileTest : public TavloTest, public ::testing::WithParamInterface<ScoreCase> {};
+class TavloScoreFileTest : public TavloTest, public ::testing::WithParamInterface<ScoreCase> {
+protected:
+    // The case's score file in the run folder, or none.
+    fs::path placeScoreFile()
+    {
+        const fs::path file = folder().data() / "data.iso";
+        if (GetParam().contents)
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().contents;
+        else
+            fs::remove(file);
+        return file;
+    }
+};
 
 TEST_P(TavloScoreFileTest, TheBoxComesBeforeTheWindowAndTheGameGoesOn)
 {
-    const fs::path file = folder().data() / "data.iso";
-    if (GetParam().contents)
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().contents;
-    else
-        fs::remove(file);
-
+    const fs::path file = placeScoreFile();
     auto tavlo = startTavlo();
     const auto box = waitForWindow(tavlo->pid(), isScoreBox);
     ASSERT_TRUE(box) << report();
@@ -476,12 +483,7 @@ TEST_P(TavloScoreFileTest, TheBoxComesBeforeTheWindowAndTheGameGoesOn)
 // their home slots and the preview is dealt to its last cell.
 TEST_P(TavloScoreFileTest, ANewGameAfterTheBoxShufflesAndDealsOnScreen)
 {
-    const fs::path file = folder().data() / "data.iso";
-    if (GetParam().contents)
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().contents;
-    else
-        fs::remove(file);
-
+    const fs::path file = placeScoreFile();
     auto tavlo = startTavlo();
     const auto box = waitForWindow(tavlo->pid(), isScoreBox);
     ASSERT_TRUE(box) << report();
