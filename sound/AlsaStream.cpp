@@ -14,9 +14,11 @@ std::unique_ptr<AlsaStream> AlsaStream::open(const AlsaFunctions& alsa, const St
     snd_pcm_t* pcm = nullptr;
     if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
         return nullptr;
-    // The device's buffer is the shape's; ALSA asks for a quarter of it at a time.
+    // The device's buffer is the shape's (its short one, as nothing queued is rewritten here); ALSA
+    // asks for a quarter of it at a time.
+    const int bufferMs = shape.ShortBufferMs > 0 ? shape.ShortBufferMs : shape.BufferMs;
     if (alsa.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 2, unsigned(shape.Rate), 1,
-                                unsigned(shape.BufferMs) * 1000) < 0) {
+                                unsigned(bufferMs) * 1000) < 0) {
         alsa.snd_pcm_close(pcm);
         return nullptr;
     }

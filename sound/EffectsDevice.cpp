@@ -1,12 +1,15 @@
-// The worker sleeps until an effect is requested, opens the stream, mixes the sounding instances
-// into it 10 ms at a time (the output's pace sets the worker's), and closes the stream once they
-// have all ended and been played out.
+// The worker sleeps until an effect is requested, opens the stream and mixes the sounding instances
+// into it 10 ms at a time (the output's pace sets the worker's once the queue is full). A new
+// instance is given its start in the stream and the queue is mixed again from there. Once every
+// instance is written the worker waits for the queue to play out, and then closes the stream.
 #include "EffectsDevice.h"
 
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <limits>
 
 #include "SoundOutput.h"
 #include "WaveData.h"
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr std::size_t ChunkFrames = std::size_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.RequestMs / 1000;
+constexpr std::uint64_t MarginFrames = std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::JoinMarginMs / 1000;
 
 std::int16_t sampleAt(const std::uint8_t* bytes, std::size_t i)
 {
@@ -67,16 +71,25 @@ int EffectsDevice::addClip(const WaveData& w)
 
 void EffectsDevice::setWindowActive(bool active)
 {
-    std::lock_guard lock(mutex_);
-    active_ = active;
-    if (!active)
+    {
+        std::lock_guard lock(mutex_);
+        active_ = active;
+        if (active)
+            return;
         instances_.clear();
+        silenced_ = true;
+    }
+    wake_.notify_one();
 }
 
 void EffectsDevice::stopAll()
 {
-    std::lock_guard lock(mutex_);
-    instances_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        instances_.clear();
+        silenced_ = true;
+    }
+    wake_.notify_one();
 }
 
 void EffectsDevice::play(int clip, bool looped, int limit)
@@ -96,7 +109,7 @@ void EffectsDevice::play(int clip, bool looped, int limit)
                 instances_.erase(oldest);
             }
         }
-        instances_.push_back({clip, 0, looped, serial});
+        instances_.push_back({clip, looped, serial, std::nullopt});
     }
     wake_.notify_one();
 }
@@ -107,8 +120,10 @@ bool EffectsDevice::lastInstanceSounding(int clip)
     if (clip < 0 || std::size_t(clip) >= lastStarted_.size())
         return false;
     const std::uint64_t serial = lastStarted_[std::size_t(clip)];
-    return std::any_of(instances_.begin(), instances_.end(),
-                       [serial](const Instance& i) { return i.serial == serial; });
+    return std::any_of(instances_.begin(), instances_.end(), [&](const Instance& i) {
+        return i.serial == serial &&
+               (i.waiting() || i.looped || *i.start + clips_[std::size_t(i.clip)].frames > written_);
+    });
 }
 
 void EffectsDevice::run()
@@ -119,6 +134,7 @@ void EffectsDevice::run()
         wake_.wait(lock, [this] { return quit_ || !instances_.empty(); });
         if (quit_)
             return;
+        silenced_ = false;
         lock.unlock();
         std::unique_ptr<PcmStream> stream = output_.open(Shape);
         lock.lock();
@@ -128,8 +144,11 @@ void EffectsDevice::run()
             continue;
         }
         stream_ = stream.get();
+        written_ = 0;
         playOn(*stream, lock);
         stream_ = nullptr;
+        // What was placed belonged to this stream; a request made meanwhile gets the next one.
+        std::erase_if(instances_, [](const Instance& i) { return !i.waiting(); });
         lock.unlock();
         stream.reset();
         lock.lock();
@@ -140,54 +159,121 @@ void EffectsDevice::playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock
 {
     std::vector<std::int16_t> chunk(ChunkFrames * 2);
     std::vector<std::int32_t> sum(ChunkFrames * 2);
-    while (!quit_) {
-        if (instances_.empty()) {
-            lock.unlock();
-            const bool drained = stream.drain();
-            lock.lock();
-            // A request made while the last samples played keeps the stream.
-            if (!drained || instances_.empty())
+    while (!quit_ && !silenced_) {
+        if (!place(stream, lock))
+            break;
+        const std::uint64_t until = end();
+        if (written_ == until) {
+            if (playedOut(stream, lock))
                 return;
             continue;
         }
-        const std::size_t frames = mix(chunk.data(), sum.data(), ChunkFrames);
+        const auto frames = std::size_t(std::min<std::uint64_t>(ChunkFrames, until - written_));
+        mix(written_, frames, chunk.data(), sum.data());
         lock.unlock();
         const bool written = stream.write(chunk.data(), frames);
         lock.lock();
-        if (!written) {
-            // The output failed (a server that went away): what sounded is lost, the game goes on.
-            instances_.clear();
-            return;
-        }
+        if (!written)
+            break;
+        written_ += frames;
+    }
+    if (!quit_ && !silenced_) {
+        // The output failed (a server that went away): what sounded is lost, the game goes on.
+        instances_.clear();
     }
 }
 
-std::size_t EffectsDevice::mix(std::int16_t* out, std::int32_t* sum, std::size_t frames)
+bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
 {
-    // Up to the end of the longest instance within the chunk, so the stream ends with the sound.
-    std::size_t length = 0;
-    for (const Instance& i : instances_) {
-        const std::size_t left = i.looped ? frames : clips_[std::size_t(i.clip)].frames - i.at;
-        length = std::max(length, std::min(frames, left));
+    if (std::ranges::none_of(instances_, &Instance::waiting))
+        return true;
+    // After what the output has taken, by the time the new mix takes to reach it; where nothing
+    // queued can be taken back, after what is written.
+    std::uint64_t start = written_;
+    if (written_ > 0) {
+        lock.unlock();
+        const std::optional<std::uint64_t> reading = stream.readPosition();
+        lock.lock();
+        if (reading)
+            start = std::min(written_, *reading + MarginFrames);
     }
-    std::fill(sum, sum + length * 2, 0);
-    for (Instance& i : instances_) {
+    // Nothing before the start is mixed again, so what ended there is done with.
+    std::erase_if(instances_, [&](const Instance& i) {
+        return i.start && !i.looped && *i.start + clips_[std::size_t(i.clip)].frames <= start;
+    });
+    for (Instance& i : instances_)
+        if (i.waiting())
+            i.start = start;
+    if (start == written_)
+        return true;
+    const auto frames = std::size_t(written_ - start);
+    std::vector<std::int16_t> queue(frames * 2);
+    std::vector<std::int32_t> sum(frames * 2);
+    mix(start, frames, queue.data(), sum.data());
+    lock.unlock();
+    const bool rewritten = stream.rewrite(queue.data(), frames);
+    lock.lock();
+    return rewritten;
+}
+
+bool EffectsDevice::playedOut(PcmStream& stream, std::unique_lock<std::mutex>& lock)
+{
+    const auto news = [this] { return quit_ || silenced_ || std::ranges::any_of(instances_, &Instance::waiting); };
+    lock.unlock();
+    const std::optional<std::uint64_t> reading = stream.readPosition();
+    lock.lock();
+    // The queue plays for as long as it is; a new instance or a stop ends the wait. The drain then
+    // waits for the little the server still holds, or plays what too short a queue never started.
+    if (reading && *reading < written_) {
+        const auto left = std::chrono::milliseconds((written_ - *reading) * 1000 / std::uint64_t(Shape.Rate));
+        wake_.wait_for(lock, left, news);
+    }
+    if (news())
+        return false;
+    lock.unlock();
+    const bool drained = stream.drain();
+    lock.lock();
+    // A request made while the last samples played keeps the stream.
+    return !drained || !news();
+}
+
+std::uint64_t EffectsDevice::end() const
+{
+    std::uint64_t last = written_;
+    for (const Instance& i : instances_) {
+        if (i.looped)
+            return std::numeric_limits<std::uint64_t>::max();
+        last = std::max(last, *i.start + clips_[std::size_t(i.clip)].frames);
+    }
+    return last;
+}
+
+void EffectsDevice::mix(std::uint64_t from, std::size_t frames, std::int16_t* out, std::int32_t* sum) const
+{
+    std::fill(sum, sum + frames * 2, 0);
+    for (const Instance& i : instances_) {
         const Clip& c = clips_[std::size_t(i.clip)];
-        for (std::size_t f = 0; f < length; ++f) {
-            if (i.at == c.frames) {
+        // The part of the range the instance sounds in, and its frame at the first of them.
+        const std::uint64_t first = std::max(from, *i.start);
+        if (first >= from + frames)
+            continue;
+        std::uint64_t at = first - *i.start;
+        if (i.looped)
+            at %= c.frames;
+        else if (at >= c.frames)
+            continue;
+        for (auto f = std::size_t(first - from); f < frames; ++f) {
+            if (at == c.frames) {
                 if (!i.looped)
                     break;
-                i.at = 0;
+                at = 0;
             }
-            sum[2 * f] += sampleAt(c.bytes, 2 * i.at);
-            sum[2 * f + 1] += sampleAt(c.bytes, 2 * i.at + 1);
-            ++i.at;
+            sum[2 * f] += sampleAt(c.bytes, std::size_t(2 * at));
+            sum[2 * f + 1] += sampleAt(c.bytes, std::size_t(2 * at + 1));
+            ++at;
         }
     }
-    std::erase_if(instances_,
-                  [this](const Instance& i) { return !i.looped && i.at == clips_[std::size_t(i.clip)].frames; });
     // Saturating: a rare stack of loud instances is clipped at full scale, as a sound card's mixer does.
-    for (std::size_t s = 0; s < length * 2; ++s)
+    for (std::size_t s = 0; s < frames * 2; ++s)
         out[s] = std::int16_t(std::clamp(sum[s], -32768, 32767));
-    return length;
 }

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,10 +20,15 @@ struct WaveData;
 
 class EffectsDevice {
 public:
-    // The effects' stream: 44.1 kHz stereo, a short buffer so a click is heard soon, mixed and
-    // written 10 ms at a time. A 20 ms buffer ran dry now and then on a busy machine, and a click
-    // lost a piece.
-    static constexpr StreamShape Shape{44100, 40, 10, "Effects"};
+    // The effects' stream: 44.1 kHz stereo, mixed and written 10 ms at a time up to half a second
+    // ahead, so a busy machine that keeps the game or the server waiting never lets it run dry. A
+    // sound that joins is mixed into what is queued from a little after where the server reads,
+    // so it is heard as soon as with a short buffer. Where queued samples cannot be taken back the
+    // stream keeps 40 ms queued and a joining sound follows them.
+    static constexpr StreamShape Shape{44100, 500, 10, "Effects", 40};
+    // How far after the server's reading a joining sound starts: the time its mix takes to reach
+    // the server.
+    static constexpr int JoinMarginMs = 30;
 
     explicit EffectsDevice(SoundOutput& output);
     ~EffectsDevice();  // every sound stops
@@ -30,9 +36,9 @@ public:
     EffectsDevice& operator=(const EffectsDevice&) = delete;
 
     // A clip's samples, kept for the whole run: its number for play(), or -1 when its format
-    // cannot be played (PCM of 8 or 16 bits, mono or stereo, at 44.1 kHz can) or it has no samples. 16-bit stereo is
-    // played from the clip's own bytes, which must outlive the device; other formats are
-    // converted here once.
+    // cannot be played (PCM of 8 or 16 bits, mono or stereo, at 44.1 kHz can) or it has no samples.
+    // 16-bit stereo is played from the clip's own bytes, which must outlive the device; other
+    // formats are converted here once.
     int addClip(const WaveData& wave);
 
     // Effects are heard only while the game window is the active window: going inactive silences
@@ -56,9 +62,11 @@ private:
     };
     struct Instance {
         int clip;
-        std::size_t at;  // next frame to mix
         bool looped;
         std::uint64_t serial;
+        std::optional<std::uint64_t> start;  // the stream's frame of its first sample, once placed
+
+        bool waiting() const { return !start; }
     };
 
     SoundOutput& output_;
@@ -67,10 +75,12 @@ private:
     // Shared by the callers and the worker.
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Instance> instances_;  // in start order
+    std::vector<Instance> instances_;  // in start order; kept while their samples may be rewritten
     std::vector<std::uint64_t> lastStarted_;
     std::uint64_t serial_ = 0;
+    std::uint64_t written_ = 0;  // frames written to the open stream
     bool active_ = false;
+    bool silenced_ = false;  // the sounding effects stop: the stream closes without playing its queue
     bool quit_ = false;
     PcmStream* stream_ = nullptr;  // while open, for the destructor to interrupt
 
@@ -78,6 +88,12 @@ private:
 
     void run();
     void playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock);
-    // Mixes up to `frames` frames into `out` through `sum`; how many it mixed.
-    std::size_t mix(std::int16_t* out, std::int32_t* sum, std::size_t frames);
+    // Gives every new instance its start; a start inside what is queued rewrites the queue from there.
+    bool place(PcmStream& stream, std::unique_lock<std::mutex>& lock);
+    // Whether everything written has played, waiting for that or for a new instance.
+    bool playedOut(PcmStream& stream, std::unique_lock<std::mutex>& lock);
+    // The frame after the last one any instance sounds in.
+    std::uint64_t end() const;
+    // The stream's frames [from, from + frames) mixed into `out` through `sum`.
+    void mix(std::uint64_t from, std::size_t frames, std::int16_t* out, std::int32_t* sum) const;
 };

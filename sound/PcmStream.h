@@ -3,12 +3,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 struct StreamShape {
     int Rate = 44100;
     int BufferMs = 0;       // how much the output keeps queued
     int RequestMs = 0;      // how much it asks for at a time: the writer wakes about this often
     const char* Name = "";  // how the desktop's volume mixer names the stream
+    // Above 0 for a stream that sounds join while it plays. The sound server then takes its samples
+    // a request at a time however long the queue, so a sound written into the queue a little ahead
+    // of the server's reading is heard soon; an output that cannot take queued samples back keeps
+    // only this much queued, since a joining sound waits behind it there.
+    int ShortBufferMs = 0;
 };
 
 class PcmStream {
@@ -22,4 +28,11 @@ public:
     virtual bool drain() = 0;
     // From another thread: a write or drain in progress, and every later one, returns false at once.
     virtual void interrupt() = 0;
+
+    // The frame the output reads next, counted from the stream's first: the queued frames from
+    // there on may still be rewritten. None where the output cannot take queued samples back, or
+    // has failed.
+    virtual std::optional<std::uint64_t> readPosition() = 0;
+    // Replaces the last `frames` frames written with `samples`; false as for write.
+    virtual bool rewrite(const std::int16_t* samples, std::size_t frames) = 0;
 };

@@ -33,6 +33,8 @@ struct PulseFunctions {
     decltype(&::pa_stream_writable_size) pa_stream_writable_size = nullptr;
     decltype(&::pa_stream_write) pa_stream_write = nullptr;
     decltype(&::pa_stream_drain) pa_stream_drain = nullptr;
+    decltype(&::pa_stream_update_timing_info) pa_stream_update_timing_info = nullptr;
+    decltype(&::pa_stream_get_timing_info) pa_stream_get_timing_info = nullptr;
     decltype(&::pa_stream_disconnect) pa_stream_disconnect = nullptr;
     decltype(&::pa_stream_unref) pa_stream_unref = nullptr;
     decltype(&::pa_operation_get_state) pa_operation_get_state = nullptr;
@@ -55,6 +57,7 @@ struct PulseFunctions {
                TAVLO_RESOLVE(pa_stream_set_write_callback) && TAVLO_RESOLVE(pa_stream_connect_playback) &&
                TAVLO_RESOLVE(pa_stream_get_state) && TAVLO_RESOLVE(pa_stream_writable_size) &&
                TAVLO_RESOLVE(pa_stream_write) && TAVLO_RESOLVE(pa_stream_drain) &&
+               TAVLO_RESOLVE(pa_stream_update_timing_info) && TAVLO_RESOLVE(pa_stream_get_timing_info) &&
                TAVLO_RESOLVE(pa_stream_disconnect) && TAVLO_RESOLVE(pa_stream_unref) &&
                TAVLO_RESOLVE(pa_operation_get_state) && TAVLO_RESOLVE(pa_operation_unref);
 #undef TAVLO_RESOLVE

@@ -12,7 +12,13 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
     pa_buffer_attr attr;
     attr.maxlength = std::uint32_t(-1);
     attr.tlength = bytes(shape.BufferMs);
-    attr.prebuf = std::uint32_t(-1);
+    // A stream that sounds join starts with its first request's worth, and the sink's latency
+    // follows its requests (early requests), so a sound rewritten into its queue is heard soon. The
+    // tune's starts with a full buffer, and the sink's latency follows the buffer (adjusted
+    // latency). Either way the sink runs no faster than the game's streams need, and only while
+    // they exist.
+    const bool joinable = shape.ShortBufferMs > 0;
+    attr.prebuf = joinable ? bytes(shape.RequestMs) : std::uint32_t(-1);
     attr.minreq = bytes(shape.RequestMs);
     attr.fragsize = std::uint32_t(-1);
 
@@ -26,9 +32,8 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
         return nullptr;
     // Destroyed again (the loop's lock may be taken twice) when the server refuses the stream.
     std::unique_ptr<PulseStream> stream(new PulseStream(pa, loop, s));
-    // The buffer asked for is the stream's latency, so the server's sink runs no faster than the
-    // shortest of the game's streams needs, and only while that stream exists.
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_UNMUTED);
+    const auto flags =
+        pa_stream_flags_t((joinable ? PA_STREAM_EARLY_REQUESTS : PA_STREAM_ADJUST_LATENCY) | PA_STREAM_START_UNMUTED);
     if (pa.pa_stream_connect_playback(s, nullptr, &attr, flags, nullptr, nullptr) == 0) {
         for (;;) {
             const pa_stream_state_t state = pa.pa_stream_get_state(s);
@@ -91,15 +96,46 @@ bool PulseStream::write(const std::int16_t* samples, std::size_t frames)
 bool PulseStream::drain()
 {
     pa_.pa_threaded_mainloop_lock(loop_);
-    pa_operation* op = usable() ? pa_.pa_stream_drain(stream_, &PulseStream::drained, this) : nullptr;
-    if (op != nullptr) {
-        while (usable() && pa_.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-            pa_.pa_threaded_mainloop_wait(loop_);
-        pa_.pa_operation_unref(op);
-    }
-    const bool ok = op != nullptr && usable();
+    const bool ok = complete(usable() ? pa_.pa_stream_drain(stream_, &PulseStream::done, this) : nullptr);
     pa_.pa_threaded_mainloop_unlock(loop_);
     return ok;
+}
+
+std::optional<std::uint64_t> PulseStream::readPosition()
+{
+    std::optional<std::uint64_t> at;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    if (complete(usable() ? pa_.pa_stream_update_timing_info(stream_, &PulseStream::done, this) : nullptr)) {
+        // The server's read index: what it has taken from the queue, counted from the first frame.
+        const pa_timing_info* t = pa_.pa_stream_get_timing_info(stream_);
+        if (t != nullptr && !t->read_index_corrupt && t->read_index >= 0)
+            at = std::uint64_t(t->read_index) / 4;
+    }
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    return at;
+}
+
+bool PulseStream::rewrite(const std::int16_t* samples, std::size_t frames)
+{
+    const std::size_t bytes = frames * 4;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    // Back from the write index by as much as is written, so the stream's flow control counts no
+    // new samples. What the server has already taken of it is dropped there, or the sink rewinds.
+    const bool ok =
+        usable() &&
+        pa_.pa_stream_write(stream_, samples, bytes, nullptr, -std::int64_t(bytes), PA_SEEK_RELATIVE) == 0 && usable();
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    return ok;
+}
+
+bool PulseStream::complete(pa_operation* op)
+{
+    if (op == nullptr)
+        return false;
+    while (usable() && pa_.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa_.pa_threaded_mainloop_wait(loop_);
+    pa_.pa_operation_unref(op);
+    return usable();
 }
 
 void PulseStream::interrupt()
@@ -122,7 +158,7 @@ void PulseStream::wakeForRoom(pa_stream* stream, std::size_t, void* self)
     wake(stream, self);
 }
 
-void PulseStream::drained(pa_stream* stream, int, void* self)
+void PulseStream::done(pa_stream* stream, int, void* self)
 {
     wake(stream, self);
 }

@@ -18,6 +18,8 @@ public:
     bool write(const std::int16_t* samples, std::size_t frames) override;
     bool drain() override;
     void interrupt() override;
+    std::optional<std::uint64_t> readPosition() override;
+    bool rewrite(const std::int16_t* samples, std::size_t frames) override;
 
 private:
     PulseStream(const PulseFunctions& pa, pa_threaded_mainloop* loop, pa_stream* stream);
@@ -29,7 +31,9 @@ private:
 
     // With the loop locked: whether the stream can still play.
     bool usable() const;
+    // With the loop locked: waits for `op` to complete; whether the stream is still usable.
+    bool complete(pa_operation* op);
     static void wake(pa_stream*, void* self);
     static void wakeForRoom(pa_stream*, std::size_t, void* self);
-    static void drained(pa_stream*, int, void* self);
+    static void done(pa_stream*, int, void* self);
 };

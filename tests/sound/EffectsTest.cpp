@@ -1,9 +1,13 @@
 // The effects as the sound server mixes them: each instance from its first sample at full level,
 // overlapping instances added with saturation, on a stream that exists only while an effect sounds
-// and carries the game's name, icon and role; the focus rule; a server that goes away and comes back.
+// and carries the game's name, icon and role; the focus rule; a server that goes away and comes
+// back; a game the machine keeps waiting.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "ClipList.h"
@@ -105,6 +109,33 @@ TEST_F(Effects, TheVictorySoundAndAClickSoundTogetherNeitherCutOff)
     EXPECT_EQ(firstDifference(got, expectTwo(got, win, click, click2At)), got.size());
     EXPECT_GT(click2At, 0u);
     EXPECT_LT(click2At + click.size(), win.size());
+}
+
+TEST_F(Effects, AGameKeptWaitingByABusyMachineStillSoundsWhole)
+{
+    // The effects in a process of their own, stopped for 150 ms while the victory sounds, as a
+    // loaded machine keeps a program from running: what is queued carries the sound across.
+    const pid_t child = fork();
+    if (child == 0) {
+        SoundOutput ownOutput;
+        EffectsDevice ownDevice{ownOutput};
+        ClipList clips{ownDevice, soundfiles::gameClips()};
+        clips.load();
+        ownDevice.setWindowActive(true);
+        clips.PlayClip(ClipWin, false);
+        std::this_thread::sleep_for(4s);
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
+    std::this_thread::sleep_for(300ms);
+    kill(child, SIGSTOP);
+    std::this_thread::sleep_for(150ms);
+    kill(child, SIGCONT);
+    const auto got = heard(win.size());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(firstDifference(got, padded(win, got.size())), got.size());
 }
 
 TEST_F(Effects, TheStreamCarriesTheGamesNameIconAndRole)
