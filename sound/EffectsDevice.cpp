@@ -162,6 +162,8 @@ void EffectsDevice::playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock
     while (!quit_ && !silenced_) {
         if (!place(stream, lock))
             break;
+        if (quit_ || silenced_)
+            continue;
         const std::uint64_t until = end();
         if (written_ == until) {
             if (playedOut(stream, lock))
@@ -194,6 +196,9 @@ bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
         lock.unlock();
         const std::optional<std::uint64_t> reading = stream.readPosition();
         lock.lock();
+        // A stop meanwhile ends this stream: what was asked for since then waits for the next one.
+        if (quit_ || silenced_)
+            return true;
         if (reading)
             start = std::min(written_, *reading + MarginFrames);
     }
