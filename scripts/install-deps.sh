@@ -28,7 +28,6 @@ test_packages=(
   # The sound tests' own server, with a null sink whose monitor they record (parec, pactl).
   pulseaudio pulseaudio-utils
 )
-# PipeWire with its PulseAudio service, run beside PulseAudio on a private socket.
 # PipeWire with its PulseAudio service, run beside PulseAudio on a private socket and session bus.
 bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber dbus-daemon)
 package_packages=(dpkg-dev file lintian devscripts)
