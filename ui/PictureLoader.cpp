@@ -1,8 +1,8 @@
 // Picture loading from the stored sets.
 #include "PictureLoader.h"
 
-#include <QFile>
 #include <QPixmap>
+#include <QResource>
 #include <stdexcept>
 
 #include "RawPicture.h"
@@ -14,12 +14,14 @@ QString storedPath(const QString& name, int scale)
     return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
 }
 
+// The resource's own bytes, which live as long as the program: stored uncompressed, a picture is
+// copied once, into its image.
 QByteArray readPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource stored(path);
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open picture " + path.toStdString());
-    return file.readAll();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size());
 }
 
 [[noreturn]] void unreadable(const QString& path)
