@@ -1,53 +1,53 @@
-// Picture loading by file type.
+// Picture loading from the stored sets.
 #include "PictureLoader.h"
 
-#include <QFile>
 #include <QPixmap>
+#include <QResource>
 #include <stdexcept>
 
-#include "BmpDecoder.h"
-#include "IconDecoder.h"
-#include "JpegDecoder.h"
 #include "RawPicture.h"
 
 namespace {
 
-QByteArray readPicture(const QString& name)
+QString storedPath(const QString& name, int scale)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open picture " + name.toStdString());
-    return file.readAll();
+    return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
+}
+
+// The resource's own bytes, which live as long as the program: stored uncompressed, a picture is
+// copied once, into its image.
+QByteArray readPicture(const QString& path)
+{
+    const QResource stored(path);
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        throw std::runtime_error("Cannot open picture " + path.toStdString());
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size());
+}
+
+[[noreturn]] void unreadable(const QString& path)
+{
+    throw std::runtime_error("Cannot read picture " + path.toStdString());
 }
 
 }  // namespace
 
 QImage PictureLoader::load(const QString& name, int scale)
 {
-    if (scale == 1)
-        return decode(readPicture(name), name);
-    const QString twice = QStringLiteral("2x/") + name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".px");
-    QImage image = RawPicture::decode(readPicture(twice));
+    const QString path = storedPath(name, scale);
+    QImage image = RawPicture::decode(readPicture(path));
     if (image.isNull())
-        throw std::runtime_error("Cannot read picture " + twice.toStdString());
+        unreadable(path);
     image.setDevicePixelRatio(scale);
-    return image;
-}
-
-QImage PictureLoader::decode(const QByteArray& data, const QString& name)
-{
-    const QImage image = name.endsWith(QStringLiteral(".jpg")) ? JpegDecoder::decode(data) : BmpDecoder::decode(data);
-    if (image.isNull())
-        throw std::runtime_error("Cannot read picture " + name.toStdString());
     return image;
 }
 
 QIcon PictureLoader::icon(const QString& name)
 {
-    const std::vector<QImage> images = IconDecoder::decode(readPicture(name));
+    const QString path = storedPath(name, 1);
+    const std::vector<QImage> images = RawPicture::decodeAll(readPicture(path));
     if (images.empty())
-        throw std::runtime_error("Cannot read picture " + name.toStdString());
-    // A later image of a size already held replaces the earlier one, as when Qt reads the file.
+        unreadable(path);
+    // A later image of a size already held replaces the earlier one, as when Qt reads the icon file.
     QIcon icon;
     for (const QImage& image : images)
         icon.addPixmap(QPixmap::fromImage(image));

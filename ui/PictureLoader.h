@@ -1,5 +1,5 @@
-// Loads the game's pictures from the resources built into the program: JPEGs through our libjpeg
-// decoder, BMPs and the icon through our own readers, the shape through ShapeRegion.
+// Loads the game's pictures from the resources built into the program, where every one is stored
+// as drawn (RawPicture): no decoding, one copy. The shape is read by ShapeRegion.
 #pragma once
 #include <QIcon>
 #include <QImage>
@@ -11,11 +11,11 @@ public:
     // ratio of 1 (or less), 2 above it, drawn scaled down where the ratio is fractional.
     static int scaleFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
 
-    // ":/pictures/" + name; a picture that is missing or unreadable fails with std::runtime_error.
-    // At scale 2 the 2x picture of that name (":/pictures/2x/", stored as drawn), whose device
-    // pixel ratio is 2, so it takes the 1x picture's place and size.
+    // The picture `name` (its file's name in assets/pictures without the extension) of the set of
+    // this scale, ":/pictures/<scale>x/<name>.px", with that device pixel ratio, so a 2x picture
+    // takes the 1x picture's place and size. A picture that is missing or unreadable fails with
+    // std::runtime_error.
     static QImage load(const QString& name, int scale = 1);
-    static QImage decode(const QByteArray& data, const QString& name);
-    // Every image of the icon file ":/pictures/" + name; fails the same way.
+    // Every image of the window's icon `name`, stored in the 1x set; fails the same way.
     static QIcon icon(const QString& name);
 };

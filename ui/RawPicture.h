@@ -1,11 +1,13 @@
-// A picture stored as the window draws it, so it loads with one copy and no decoding: the 2x set.
+// A picture stored as the window draws it, so it loads with one copy and no decoding: every picture
+// the game carries (the build stores the 1x set, the picture generator writes the 2x set).
 //
 // File (little-endian): "TPX1"; u32 width; u32 height; u32 format, the QImage::Format of the pixels
 // (Format_RGB32 or Format_ARGB32_Premultiplied); then width x height 32-bit pixels, row by row from
-// the top, each as a little-endian 0xAARRGGBB.
+// the top, each as a little-endian 0xAARRGGBB. An icon's images are such pictures one after another.
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <vector>
 
 class RawPicture {
 public:
@@ -13,5 +15,11 @@ public:
 
     // The picture, or a null image when the data is not such a file.
     static QImage decode(const QByteArray& data);
+    // The pictures stored one after another, in order; empty when the data is not such a sequence.
+    static std::vector<QImage> decodeAll(const QByteArray& data);
     static QByteArray encode(const QImage& image);
+
+private:
+    // The picture that starts at `at`, which is moved past it; a null image when there is none.
+    static QImage decodeAt(const QByteArray& data, qsizetype& at);
 };

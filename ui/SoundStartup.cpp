@@ -12,30 +12,30 @@
 namespace {
 
 // Copied straight from the resource, which is stored uncompressed.
-std::vector<std::uint8_t> clipWave(const char* name)
+std::vector<std::uint8_t> clipWave(const QString& clips, const char* name)
 {
-    const QString path = QStringLiteral(":/clips/%1.wav").arg(QLatin1String(name));
+    const QString path = QStringLiteral("%1/%2.wav").arg(clips, QLatin1String(name));
     const QResource clip(path);
     if (!clip.isValid() || clip.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open " + path.toStdString());
     return {clip.data(), clip.data() + clip.size()};
 }
 
-GameSound::Settings gameSound()
+GameSound::Settings gameSound(const QString& clips)
 {
     GameSound::Settings sound;
     sound.TuneFile = "data/tavl.ogg";
     for (const char* name : {"click", "win", "click2"})
-        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(name)});
+        sound.Clips.push_back(SoundClip{name, false, 0, clipWave(clips, name)});
     return sound;
 }
 
 }  // namespace
 
-SoundStartup::SoundStartup()
-    : setUp_(std::async(std::launch::async, [settings = gameSound()]() mutable {
-          return std::make_unique<GameSound>(std::move(settings));
-      }))
+SoundStartup::SoundStartup(const QString& clips)
+    // The clips are read on the worker too, so the window's thread copies none of them; a missing
+    // one fails from take(), as the sound's other set-up failures do.
+    : setUp_(std::async(std::launch::async, [clips] { return std::make_unique<GameSound>(gameSound(clips)); }))
 {
 }
 

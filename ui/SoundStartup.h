@@ -2,6 +2,7 @@
 // are built: loading the libraries and reading the clips. It waits for no sound server or device;
 // the streams are made when a sound is to be heard.
 #pragma once
+#include <QString>
 #include <future>
 #include <memory>
 
@@ -9,8 +10,8 @@ class GameSound;
 
 class SoundStartup {
 public:
-    // Starts the worker.
-    SoundStartup();
+    // Starts the worker, which reads the clips <name>.wav from the resource folder `clips`.
+    explicit SoundStartup(const QString& clips = QStringLiteral(":/clips"));
     ~SoundStartup();
     SoundStartup(const SoundStartup&) = delete;
     SoundStartup& operator=(const SoundStartup&) = delete;

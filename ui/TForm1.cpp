@@ -44,7 +44,7 @@ TForm1::TForm1(const QString& settingsFile, const SoundSettings& allowed)
     setWindowTitle(QStringLiteral("Tavlo"));
     // The icon file's own sizes now; the desktop's larger ones once the first frame is shown
     // (AfterFirstFrame).
-    setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo.ico")));
+    setWindowIcon(PictureLoader::icon(QStringLiteral("tavlo")));
     setFixedSize(Layout::WindowWidth, Layout::WindowHeight);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -89,44 +89,44 @@ void TForm1::buildControls()
         control->setToolTipDuration(Layout::HintDuration);
     };
 
-    CoolForm1 = new SkinControl(this, PictureLoader::load(QStringLiteral("skin.bmp"), pictureScale_));
+    CoolForm1 = new SkinControl(this, PictureLoader::load(QStringLiteral("skin"), pictureScale_));
     CoolForm1->setObjectName(QStringLiteral("CoolForm1"));
     // The shape is set now, so the window is round before it is ever shown.
     WindowShape::apply(*this, *CoolForm1, pictureScale_);
 
-    controls_.Image11 = addPicture(this, "Image11", Image11, "frame.jpg", {.autoSize = true, .centred = true});
+    controls_.Image11 = addPicture(this, "Image11", Image11, "frame", {.autoSize = true, .centred = true});
     for (int k : Layout::PreviewCreationOrder) {
         auto* cell = new RoundedShape(this, Layout::previewCell(k), RoundedShape::Kind::RoundRect,
                                       toQColor(BlankColour), Qt::black);
         cell->setObjectName(numbered("Shape", k));
         previewCells_[k - 1] = cell;
     }
-    addPicture(this, "Image10", Image10, "logo.jpg", {.centred = true});
-    addPicture(this, "Image12", Image12, "pipe.bmp", {.autoSize = true, .transparent = true});
-    PictureBox* exitButton = addPicture(this, "Image13", Image13, "close.bmp", {.autoSize = true});
+    addPicture(this, "Image10", Image10, "logo", {.centred = true});
+    addPicture(this, "Image12", Image12, "pipe", {.autoSize = true, .transparent = true});
+    PictureBox* exitButton = addPicture(this, "Image13", Image13, "close", {.autoSize = true});
     hint(exitButton, "Exit");
     controls_.Image13 = exitButton;
     connect(exitButton, &Control::clicked, this, [this] { dispatch([this] { Image13Click(); }); });
-    PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize.bmp", {.autoSize = true});
+    PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize", {.autoSize = true});
     hint(minimise, "Minimize");
     controls_.Image14 = minimise;
     connect(minimise, &Control::clicked, this, [this] { dispatch([this] { Image14Click(); }); });
-    PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame.bmp", {.autoSize = true});
+    PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame", {.autoSize = true});
     controls_.Image15 = newGame;
     connect(newGame, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
-    PictureBox* help = addPicture(this, "Image16", Image16, "help.bmp", {.autoSize = true});
+    PictureBox* help = addPicture(this, "Image16", Image16, "help", {.autoSize = true});
     controls_.Image16 = help;
     connect(help, &Control::clicked, this, [this] { dispatch([this] { Image16Click(); }); });
-    PictureBox* exit = addPicture(this, "Image18", Image18, "exit.bmp", {.autoSize = true, .transparent = true});
+    PictureBox* exit = addPicture(this, "Image18", Image18, "exit", {.autoSize = true, .transparent = true});
     controls_.Image18 = exit;
     connect(exit, &Control::clicked, this, [this] { dispatch([this] { Image18Click(); }); });
     auto* counterFrame =
         new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black, QColor(0xC0, 0xC0, 0xC0));
     counterFrame->setObjectName(QStringLiteral("Shape10"));
-    addPicture(this, "Image17", Image17, "counter.bmp", {.autoSize = true, .transparent = true});
+    addPicture(this, "Image17", Image17, "counter", {.autoSize = true, .transparent = true});
     Label1 = new TextLabel(this, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    addPicture(this, "Image21", Image21, "best.jpg", {.autoSize = true, .centred = true});
+    addPicture(this, "Image21", Image21, "best", {.autoSize = true, .centred = true});
     Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label3->setObjectName(QStringLiteral("Label3"));
     controls_.Label1 = Label1;
@@ -139,7 +139,7 @@ void TForm1::buildControls()
         auto* tile = new BevelPanel(Panel10, QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize),
                                     BevelPanel::Frame::None);
         tile->setObjectName(numbered("Panel", k));
-        const QByteArray face = QStringLiteral("tile%1.bmp").arg(k).toLatin1();
+        const QByteArray face = QStringLiteral("tile%1").arg(k).toLatin1();
         PictureBox* picture = addPicture(tile, numbered("Image", k).toLatin1().constData(),
                                          QRect(0, 0, Layout::TileSize, Layout::TileSize), face.constData(),
                                          {.autoSize = true, .centred = true});
@@ -156,12 +156,12 @@ void TForm1::buildControls()
     Panel11 = new BevelPanel(this, Layout::Panel11, BevelPanel::Frame::RaisedLowered);
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->hide();
-    addPicture(Panel11, "Image19", Image19, "victory.jpg", {.centred = true});
+    addPicture(Panel11, "Image19", Image19, "victory", {.centred = true});
     Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"), pictureScale_);
     Label2->setObjectName(QStringLiteral("Label2"));
     controls_.Panel11 = Panel11;
     controls_.Label2 = Label2;
-    PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close.bmp", {.autoSize = true});
+    PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close", {.autoSize = true});
     hint(victoryClose, "Exit");
     controls_.Image20 = victoryClose;
     // Closing the victory overlay starts a new game.
@@ -177,8 +177,8 @@ void TForm1::buildControls()
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Panel12->hide();
     controls_.Panel12 = Panel12;
-    controls_.Image22 = addPicture(Panel12, "Image22", Image22, "instructions.jpg", {.autoSize = true});
-    PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close.bmp", {.autoSize = true});
+    controls_.Image22 = addPicture(Panel12, "Image22", Image22, "instructions", {.autoSize = true});
+    PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close", {.autoSize = true});
     hint(helpClose, "Exit");
     controls_.Image23 = helpClose;
     connect(helpClose, &Control::clicked, this, [this] { dispatch([this] { Image23Click(); }); });

@@ -1,6 +1,8 @@
 // Reading pictures and the stored shape, and drawing pictures with their options.
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -16,9 +18,25 @@
 #include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
+#include "RawPicture.h"
 #include "ShapeRegion.h"
 
 namespace {
+
+// A file's or a resource's bytes.
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+// A picture file as drawn, from assets/pictures.
+QByteArray drawnFile(const QString& name)
+{
+    return bytesOf(QStringLiteral(TAVLO_ASSETS "/pictures/") + name);
+}
 
 void putU16(QByteArray& b, std::uint16_t v)
 {
@@ -62,13 +80,12 @@ QByteArray bitfieldBmp(int width, int height, const std::vector<std::uint16_t>& 
     return b;
 }
 
-TEST(PictureLoader, ReadsSixteenBitBitfieldBmps)
+TEST(BmpDecoder, ReadsSixteenBitBitfieldBmps)
 {
     // 5 bits per channel: red 0x7C00, green 0x03E0, blue 0x001F; each channel lands in its own
     // place, within the rounding of 5 to 8 bits.
     const std::uint16_t pixels[] = {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x4210};
-    const QImage image =
-        PictureLoader::decode(bitfieldBmp(3, 2, {std::begin(pixels), std::end(pixels)}), QStringLiteral("t.bmp"));
+    const QImage image = BmpDecoder::decode(bitfieldBmp(3, 2, {std::begin(pixels), std::end(pixels)}));
     ASSERT_EQ(image.size(), QSize(3, 2));
     for (int i = 0; i < 6; ++i) {
         const QRgb got = image.pixel(i % 3, i / 3);
@@ -79,9 +96,9 @@ TEST(PictureLoader, ReadsSixteenBitBitfieldBmps)
     }
 }
 
-TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnGarbage)
+TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnAMissingPicture)
 {
-    const QImage skin = PictureLoader::load(QStringLiteral("skin.bmp"));
+    const QImage skin = PictureLoader::load(QStringLiteral("skin"));
     ASSERT_EQ(skin.size(), QSize(488, 489));
     const QRgb lime = skin.pixel(0, 0);
     EXPECT_EQ(qRed(lime), 0);
@@ -89,9 +106,8 @@ TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnGarbage)
     EXPECT_EQ(qBlue(lime), 0);
     EXPECT_EQ(skin.pixel(487, 488), lime);
     EXPECT_NE(skin.pixel(244, 244), lime);
-    EXPECT_THROW(PictureLoader::decode("BM not a bitmap", QStringLiteral("x.bmp")), std::runtime_error);
-    EXPECT_THROW(PictureLoader::decode("not a jpeg", QStringLiteral("x.jpg")), std::runtime_error);
-    EXPECT_THROW(PictureLoader::load(QStringLiteral("missing.bmp")), std::runtime_error);
+    EXPECT_THROW(PictureLoader::load(QStringLiteral("missing")), std::runtime_error);
+    EXPECT_THROW(PictureLoader::load(QStringLiteral("missing"), 2), std::runtime_error);
 }
 
 // Our reader replaces Qt's for the game's pictures: it must give the very same images.
@@ -101,9 +117,7 @@ TEST(BmpDecoder, GivesExactlyWhatQtsReaderGives)
     for (const char* name : {"skin.bmp", "tile1.bmp", "tile2.bmp", "tile3.bmp", "tile4.bmp", "tile5.bmp", "tile6.bmp",
                              "tile7.bmp", "tile8.bmp", "tile9.bmp", "pipe.bmp", "close.bmp", "minimize.bmp",
                              "newgame.bmp", "help.bmp", "exit.bmp", "counter.bmp"}) {
-        QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        bmps.emplace_back(name, file.readAll());
+        bmps.emplace_back(name, drawnFile(QLatin1String(name)));
     }
     std::vector<std::uint16_t> every(64);
     for (std::size_t i = 0; i < every.size(); ++i)
@@ -137,12 +151,11 @@ TEST(BmpDecoder, GivesExactlyWhatQtsReaderGives)
         EXPECT_TRUE(BmpDecoder::decode(bad).isNull());
 }
 
-// The window's icon without Qt's ICO plugin: the same images, and an icon of the same sizes and pixels.
+// The icon as the build decodes it gives Qt's ICO reader's images, and the window's icon made from the
+// stored images has the same sizes and pixels as Qt's.
 TEST(IconDecoder, GivesExactlyWhatQtsReaderGives)
 {
-    QFile file(QStringLiteral(":/pictures/tavlo.ico"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = drawnFile(QStringLiteral("tavlo.ico"));
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "ico");
@@ -156,8 +169,8 @@ TEST(IconDecoder, GivesExactlyWhatQtsReaderGives)
     for (std::size_t i = 0; i < ours.size(); ++i)
         EXPECT_EQ(ours[i], byQt[i]) << "image " << i;
 
-    const QIcon qtIcon(QStringLiteral(":/pictures/tavlo.ico"));
-    const QIcon ourIcon = PictureLoader::icon(QStringLiteral("tavlo.ico"));
+    const QIcon qtIcon(QStringLiteral(TAVLO_ASSETS "/pictures/tavlo.ico"));
+    const QIcon ourIcon = PictureLoader::icon(QStringLiteral("tavlo"));
     ASSERT_EQ(ourIcon.availableSizes(), qtIcon.availableSizes());
     for (const QSize size : qtIcon.availableSizes())
         EXPECT_EQ(ourIcon.pixmap(size).toImage(), qtIcon.pixmap(size).toImage()) << size.width();
@@ -167,7 +180,7 @@ TEST(IconDecoder, GivesExactlyWhatQtsReaderGives)
     // Cut inside the last image's colour rows (its 128 mask bytes follow them).
     for (const QByteArray& bad : {bytes.left(bytes.size() - 200), bytes.left(6), cursor, QByteArray()})
         EXPECT_TRUE(IconDecoder::decode(bad).empty());
-    EXPECT_THROW(PictureLoader::icon(QStringLiteral("skin.bmp")), std::runtime_error);
+    EXPECT_THROW(PictureLoader::icon(QStringLiteral("missing")), std::runtime_error);
 }
 
 TEST(JpegDecoder, DecodesWhatAJpegEncoderWrote)
@@ -198,7 +211,7 @@ TEST(JpegDecoder, DecodesEveryJpegOfTheGame)
                     {"victory.jpg", {120, 30}},
                     {"instructions.jpg", {260, 260}}};
     for (const auto& p : pictures)
-        EXPECT_EQ(PictureLoader::load(QLatin1String(p.name)).size(), p.size) << p.name;
+        EXPECT_EQ(JpegDecoder::decode(drawnFile(QLatin1String(p.name))).size(), p.size) << p.name;
 }
 
 TEST(PictureBox, LeavesOutTheBottomLeftColourOnlyWhenTransparent)
@@ -287,10 +300,9 @@ TEST(ShapeRegion, RefusesDamagedDescriptions)
 // place and size; the pictures whose bottom-left colour the window leaves out keep that colour.
 TEST(PictureLoader, EveryPictureHasA2xPictureTwiceItsSize)
 {
-    const char* names[] = {"skin.bmp",    "tile1.bmp",   "tile2.bmp",        "tile3.bmp",  "tile4.bmp", "tile5.bmp",
-                           "tile6.bmp",   "tile7.bmp",   "tile8.bmp",        "tile9.bmp",  "frame.jpg", "logo.jpg",
-                           "best.jpg",    "victory.jpg", "instructions.jpg", "pipe.bmp",   "close.bmp", "minimize.bmp",
-                           "newgame.bmp", "help.bmp",    "exit.bmp",         "counter.bmp"};
+    const char* names[] = {"skin",  "tile1",    "tile2",   "tile3", "tile4", "tile5",   "tile6",        "tile7",
+                           "tile8", "tile9",    "frame",   "logo",  "best",  "victory", "instructions", "pipe",
+                           "close", "minimize", "newgame", "help",  "exit",  "counter"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const QImage once = PictureLoader::load(QLatin1String(name));
@@ -299,13 +311,63 @@ TEST(PictureLoader, EveryPictureHasA2xPictureTwiceItsSize)
         EXPECT_EQ(twice.size(), once.size() * 2);
         EXPECT_EQ(twice.deviceIndependentSize().toSize(), once.size());
     }
-    for (const char* keyed : {"pipe.bmp", "exit.bmp", "counter.bmp"}) {
+    for (const char* keyed : {"pipe", "exit", "counter"}) {
         SCOPED_TRACE(keyed);
         const QImage once = PictureLoader::load(QLatin1String(keyed));
         const QImage twice = PictureLoader::load(QLatin1String(keyed), 2);
         EXPECT_EQ(twice.pixel(0, twice.height() - 1), once.pixel(0, once.height() - 1));
     }
-    EXPECT_THROW(PictureLoader::load(QStringLiteral("no-such.bmp"), 2), std::runtime_error);
+}
+
+// The build stores every drawn 1x picture through the game's decoders; what the window loads must be
+// exactly what the drawn file decodes to, and no drawn picture may be left out.
+TEST(PictureLoader, Every1xPictureIsItsDrawnFileDecoded)
+{
+    const QStringList stored = QDir(QStringLiteral(":/pictures/1x")).entryList(QDir::Files);
+    const QStringList drawn =
+        QDir(QStringLiteral(TAVLO_ASSETS "/pictures"))
+            .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico")});
+    ASSERT_EQ(stored.size(), drawn.size());
+    for (const QString& file : drawn) {
+        SCOPED_TRACE(file.toStdString());
+        const QString name = QFileInfo(file).completeBaseName();
+        const QByteArray bytes = drawnFile(file);
+        if (file.endsWith(QStringLiteral(".ico"))) {
+            const std::vector<QImage> images = IconDecoder::decode(bytes);
+            const std::vector<QImage> loaded =
+                RawPicture::decodeAll(bytesOf(QStringLiteral(":/pictures/1x/") + name + QStringLiteral(".px")));
+            ASSERT_EQ(loaded.size(), images.size());
+            for (std::size_t i = 0; i < images.size(); ++i)
+                EXPECT_EQ(loaded[i], images[i].convertToFormat(QImage::Format_ARGB32_Premultiplied)) << "image " << i;
+            continue;
+        }
+        const QImage decoded =
+            file.endsWith(QStringLiteral(".jpg")) ? JpegDecoder::decode(bytes) : BmpDecoder::decode(bytes);
+        ASSERT_FALSE(decoded.isNull());
+        const QImage loaded = PictureLoader::load(name);
+        EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+        EXPECT_EQ(loaded, decoded.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// Stored pictures read back as written, one or several in a row; anything cut or foreign is refused.
+TEST(RawPicture, ReadsWhatItWroteAndRefusesDamagedData)
+{
+    QImage opaque(3, 2, QImage::Format_RGB32);
+    opaque.fill(qRgb(10, 20, 30));
+    opaque.setPixel(2, 1, qRgb(200, 100, 0));
+    QImage clear(2, 2, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(qRgba(0, 0, 0, 0));
+    clear.setPixel(1, 0, qRgba(40, 20, 10, 128));
+    const QByteArray one = RawPicture::encode(opaque);
+    const QByteArray two = one + RawPicture::encode(clear);
+    EXPECT_EQ(RawPicture::decode(one), opaque);
+    EXPECT_EQ(RawPicture::decodeAll(two), (std::vector<QImage>{opaque, clear}));
+    for (const QByteArray& bad : {one.left(one.size() - 1), one + 'x', two, QByteArray("TPX2") + one.mid(4),
+                                  one.left(RawPicture::HeaderSize), QByteArray()})
+        EXPECT_TRUE(RawPicture::decode(bad).isNull()) << bad.size();
+    for (const QByteArray& bad : {two.left(two.size() - 1), two + 'x', QByteArray()})
+        EXPECT_TRUE(RawPicture::decodeAll(bad).empty()) << bad.size();
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(WindowTest, TheWindowShapeAgreesWithTheSkin)
 {
     TForm1 form;
     const QRegion mask = form.mask();
-    const QImage skin = PictureLoader::load(QStringLiteral("skin.bmp"));
+    const QImage skin = PictureLoader::load(QStringLiteral("skin"));
     const QRgb lime = skin.pixel(0, 0);
     ASSERT_EQ(skin.size(), QSize(488, 489));
     for (int y = 0; y < skin.height(); ++y) {
