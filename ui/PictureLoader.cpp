@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "RawPicture.h"
+#include "ResourcePages.h"
 
 namespace {
 
@@ -14,14 +15,17 @@ QString storedPath(const QString& name, int scale)
     return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
 }
 
-// The resource's own bytes, which live as long as the program: stored uncompressed, a picture is
-// copied once, into its image.
-QByteArray readPicture(const QString& path)
+// A stored picture's images, read straight from the resource (stored uncompressed), whose pages are
+// then given back: the window draws from its own copy.
+std::vector<QImage> readPictures(const QString& path)
 {
     const QResource stored(path);
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open picture " + path.toStdString());
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size());
+    std::vector<QImage> images =
+        RawPicture::decodeAll(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
+    ResourcePages::release(stored.data(), std::size_t(stored.size()));
+    return images;
 }
 
 [[noreturn]] void unreadable(const QString& path)
@@ -34,9 +38,10 @@ QByteArray readPicture(const QString& path)
 QImage PictureLoader::load(const QString& name, int scale)
 {
     const QString path = storedPath(name, scale);
-    QImage image = RawPicture::decode(readPicture(path));
-    if (image.isNull())
+    const std::vector<QImage> images = readPictures(path);
+    if (images.size() != 1)
         unreadable(path);
+    QImage image = images.front();
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -44,7 +49,7 @@ QImage PictureLoader::load(const QString& name, int scale)
 QIcon PictureLoader::icon(const QString& name)
 {
     const QString path = storedPath(name, 1);
-    const std::vector<QImage> images = RawPicture::decodeAll(readPicture(path));
+    const std::vector<QImage> images = readPictures(path);
     if (images.empty())
         unreadable(path);
     // A later image of a size already held replaces the earlier one, as when Qt reads the icon file.

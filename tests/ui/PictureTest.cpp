@@ -19,6 +19,7 @@
 #include "PictureBox.h"
 #include "PictureLoader.h"
 #include "RawPicture.h"
+#include "ResourcePages.h"
 #include "ShapeRegion.h"
 
 namespace {
@@ -108,6 +109,21 @@ TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnAMissingPicture)
     EXPECT_NE(skin.pixel(244, 244), lime);
     EXPECT_THROW(PictureLoader::load(QStringLiteral("missing")), std::runtime_error);
     EXPECT_THROW(PictureLoader::load(QStringLiteral("missing"), 2), std::runtime_error);
+}
+
+// A resource's pages are given back once its picture is copied out: the bytes stay, whatever
+// memory holds them (a resource registered from memory is on the heap, where dropping the pages
+// would zero them), and a picture the window loads again comes out the same.
+TEST(ResourcePages, GivenBackPagesKeepTheirBytes)
+{
+    std::vector<unsigned char> bytes(5 * 4096 + 123);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i * 7 + 1);
+    const std::vector<unsigned char> before = bytes;
+    ResourcePages::release(bytes.data() + 1, bytes.size() - 1);
+    EXPECT_EQ(bytes, before);
+    const QImage close = PictureLoader::load(QStringLiteral("close"));
+    EXPECT_EQ(PictureLoader::load(QStringLiteral("close")), close);
 }
 
 // Our reader replaces Qt's for the game's pictures: it must give the very same images.
