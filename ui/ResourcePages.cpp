@@ -1,8 +1,10 @@
 // Only the pages the resource fills alone: a neighbour's bytes on a shared page are left resident.
-// Paging out keeps the contents whatever memory holds them, where dropping them would zero memory
-// that is not backed by a file.
+// Dropped pages of a program's file come back from the file on a later read, and stay in the page
+// cache for the next start; dropped pages of memory not backed by a file would come back as zeros,
+// so a resource registered from memory keeps its pages.
 #include "ResourcePages.h"
 
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,11 +12,13 @@
 
 void ResourcePages::release(const unsigned char* data, std::size_t size)
 {
+    Dl_info object;
+    if (dladdr(data, &object) == 0)
+        return;
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + page - 1) / page * page;
     const std::uintptr_t last = (begin + size) / page * page;
-    // A kernel without paging out on request keeps the pages: only memory is at stake.
     if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_PAGEOUT);
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
