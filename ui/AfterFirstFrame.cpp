@@ -1,4 +1,4 @@
-// The window's late icon sizes and malloc_trim, after its first frame.
+// The window's late icon sizes and the memory given back, after its first frame.
 #include "AfterFirstFrame.h"
 
 #include <QEvent>
@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "Layout.h"
+#include "ResourcePages.h"
 
 AfterFirstFrame::AfterFirstFrame(QWidget& window) : window_(window)
 {
@@ -35,4 +36,9 @@ void AfterFirstFrame::run()
     // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
     // freed pages (about 1 MB) until it is told to give them back.
     malloc_trim(0);
+    // Every picture is in the window's images and every clip in the sound's memory by now, and
+    // the resources they came from (2 MB) are not read again; given back here rather than as they
+    // are copied, where it cost the start-up a millisecond and a half.
+    ResourcePages::release(QStringLiteral(":/pictures"));
+    ResourcePages::release(QStringLiteral(":/clips"));
 }

@@ -1,5 +1,5 @@
 // Work that can wait until the window is on screen, done once after its first paint: the desktop's
-// larger icon sizes and giving the start-up's freed memory back.
+// larger icon sizes, and giving back the start-up's freed memory and the resources copied out.
 #pragma once
 #include <QObject>
 

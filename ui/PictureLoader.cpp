@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "RawPicture.h"
-#include "ResourcePages.h"
 
 namespace {
 
@@ -15,17 +14,13 @@ QString storedPath(const QString& name, int scale)
     return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
 }
 
-// A stored picture's images, read straight from the resource (stored uncompressed), whose pages are
-// then given back: the window draws from its own copy.
+// A stored picture's images, read straight from the resource (stored uncompressed).
 std::vector<QImage> readPictures(const QString& path)
 {
     const QResource stored(path);
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open picture " + path.toStdString());
-    std::vector<QImage> images =
-        RawPicture::decodeAll(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
-    ResourcePages::release(stored.data(), std::size_t(stored.size()));
-    return images;
+    return RawPicture::decodeAll(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
 }
 
 [[noreturn]] void unreadable(const QString& path)

@@ -4,11 +4,23 @@
 // so a resource registered from memory keeps its pages.
 #include "ResourcePages.h"
 
+#include <QDirIterator>
+#include <QResource>
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+
+void ResourcePages::release(const QString& folder)
+{
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QResource resource(files.next());
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            release(resource.data(), std::size_t(resource.size()));
+    }
+}
 
 void ResourcePages::release(const unsigned char* data, std::size_t size)
 {

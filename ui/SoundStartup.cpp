@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "GameSound.h"
-#include "ResourcePages.h"
 
 namespace {
 
-// Copied straight from the resource, which is stored uncompressed; the game keeps the copy, and the
-// resource's pages are given back.
+// Copied straight from the resource, which is stored uncompressed.
 std::vector<std::uint8_t> clipWave(const QString& clips, const char* name)
 {
     const QString path = QStringLiteral("%1/%2.wav").arg(clips, QLatin1String(name));
     const QResource clip(path);
     if (!clip.isValid() || clip.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open " + path.toStdString());
-    std::vector<std::uint8_t> wave(clip.data(), clip.data() + clip.size());
-    ResourcePages::release(clip.data(), std::size_t(clip.size()));
-    return wave;
+    return {clip.data(), clip.data() + clip.size()};
 }
 
 GameSound::Settings gameSound(const QString& clips)
