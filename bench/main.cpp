@@ -126,7 +126,7 @@ int main(int argc, char** argv)
             address = pipewire->address();
             serverPids = pipewire->pids();
         } else {
-            pulse = std::make_unique<PulseServer>(serverFolder.path("pulseaudio"));
+            pulse = std::make_unique<PulseServer>(serverFolder.path("pulseaudio"), PulseServer::Sink::Desktop);
             address = pulse->address();
             serverPids = {pulse->pid()};
         }

@@ -13,19 +13,15 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-PulseServer::PulseServer(const fs::path& folder) : folder_(folder)
+PulseServer::PulseServer(const fs::path& folder, Sink sink) : folder_(folder)
 {
     fs::create_directories(folder_ / "home");
     fs::create_directories(folder_ / "runtime");
     fs::permissions(folder_ / "runtime", fs::perms::owner_all);
     std::ofstream(folder_ / "default.pa")
-        << "load-module module-native-protocol-unix socket=" << (folder_ / "native").string()
-        << " auth-anonymous=1\n"
-        // Without rewinds: a sink rewinds to mix a new stream in at once, and its monitor cannot
-        // take back what it has already handed out, so a recording would lose the new stream's
-        // first milliseconds (which a sound card plays).
-        << "load-module module-null-sink sink_name=nullsink rate=44100 format=s16le channels=2 norewinds=1\n"
-        << "set-default-sink nullsink\n";
+        << "load-module module-native-protocol-unix socket=" << (folder_ / "native").string() << " auth-anonymous=1\n"
+        << "load-module module-null-sink sink_name=nullsink rate=44100 format=s16le channels=2"
+        << (sink == Sink::Recorded ? " norewinds=1\n" : "\n") << "set-default-sink nullsink\n";
     start();
 }
 

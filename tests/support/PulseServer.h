@@ -13,8 +13,14 @@
 
 class PulseServer {
 public:
+    // The null sink as the tests record it, or as a desktop's sound card plays. A sink rewinds to
+    // mix a new stream in at once, and its monitor cannot take back what it has already handed
+    // out, so a recording would lose the new stream's first milliseconds (which a sound card
+    // plays): the tests' sink does not rewind. The benchmark measures what a player has.
+    enum class Sink { Recorded, Desktop };
+
     // Starts the server and waits until it answers; throws when it does not.
-    explicit PulseServer(const std::filesystem::path& folder);
+    explicit PulseServer(const std::filesystem::path& folder, Sink sink = Sink::Recorded);
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
