@@ -18,6 +18,7 @@
 #include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
+#include "PictureSource.h"
 #include "RawPicture.h"
 #include "ResourcePages.h"
 #include "ShapeRegion.h"
@@ -347,22 +348,19 @@ TEST(PictureLoader, Every1xPictureIsItsDrawnFileDecoded)
     for (const QString& file : drawn) {
         SCOPED_TRACE(file.toStdString());
         const QString name = QFileInfo(file).completeBaseName();
-        const QByteArray bytes = drawnFile(file);
+        const std::vector<QImage> decoded = PictureSource::decode(drawnFile(file), file);
+        ASSERT_FALSE(decoded.empty());
         if (file.endsWith(QStringLiteral(".ico"))) {
-            const std::vector<QImage> images = IconDecoder::decode(bytes);
             const std::vector<QImage> loaded =
                 RawPicture::decodeAll(bytesOf(QStringLiteral(":/pictures/1x/") + name + QStringLiteral(".px")));
-            ASSERT_EQ(loaded.size(), images.size());
-            for (std::size_t i = 0; i < images.size(); ++i)
-                EXPECT_EQ(loaded[i], images[i].convertToFormat(QImage::Format_ARGB32_Premultiplied)) << "image " << i;
+            ASSERT_EQ(loaded.size(), decoded.size());
+            for (std::size_t i = 0; i < decoded.size(); ++i)
+                EXPECT_EQ(loaded[i], decoded[i].convertToFormat(QImage::Format_ARGB32_Premultiplied)) << "image " << i;
             continue;
         }
-        const QImage decoded =
-            file.endsWith(QStringLiteral(".jpg")) ? JpegDecoder::decode(bytes) : BmpDecoder::decode(bytes);
-        ASSERT_FALSE(decoded.isNull());
         const QImage loaded = PictureLoader::load(name);
         EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
-        EXPECT_EQ(loaded, decoded.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(loaded, decoded.front().convertToFormat(QImage::Format_RGB32));
     }
 }
 
