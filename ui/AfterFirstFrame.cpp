@@ -36,9 +36,10 @@ void AfterFirstFrame::run()
     // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
     // freed pages (about 1 MB) until it is told to give them back.
     malloc_trim(0);
-    // Every picture is in the window's images and every clip in the sound's memory by now, and
-    // the resources they came from (2 MB) are not read again; given back here rather than as they
-    // are copied, where it cost the start-up a millisecond and a half.
+    // The clips are in the sound's memory by now, and the icon's sizes, the digit strips and the
+    // shape in the window's: what they came from is not read again. Given back here rather than as
+    // they are copied, where it cost the start-up time. The pictures' own folders (1x, 2x) stay:
+    // the window draws straight from them.
     ResourcePages::release(QStringLiteral(":/pictures"));
     ResourcePages::release(QStringLiteral(":/clips"));
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <stdexcept>
+#include <utility>
 
 #include "RawPicture.h"
 
@@ -14,13 +15,15 @@ QString storedPath(const QString& name, int scale)
     return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
 }
 
-// A stored picture's images, read straight from the resource (stored uncompressed).
+// A stored picture's images, drawn straight from the resource (stored uncompressed, built into the
+// program): loading one copies nothing.
 std::vector<QImage> readPictures(const QString& path)
 {
     const QResource stored(path);
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("Cannot open picture " + path.toStdString());
-    return RawPicture::decodeAll(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
+    return RawPicture::decodeAllInPlace(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()));
 }
 
 [[noreturn]] void unreadable(const QString& path)
@@ -36,7 +39,8 @@ QImage PictureLoader::load(const QString& name, int scale)
     const std::vector<QImage> images = readPictures(path);
     if (images.size() != 1)
         unreadable(path);
-    QImage image = images.front();
+    // Qt 6.4 copies a read-only image to set its ratio: the 2x set is copied, the 1x set never.
+    QImage image = std::move(images.front());
     image.setDevicePixelRatio(scale);
     return image;
 }

@@ -1,5 +1,5 @@
 // Loads the game's pictures from the resources built into the program, where every one is stored
-// as drawn (RawPicture): no decoding, one copy. The shape is read by ShapeRegion.
+// as drawn (RawPicture): no decoding, and at 1x no copy. The shape is read by ShapeRegion.
 #pragma once
 #include <QIcon>
 #include <QImage>

@@ -1,6 +1,7 @@
 // Reading and writing the stored pixels.
 #include "RawPicture.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "ByteFields.h"
@@ -8,16 +9,26 @@
 QImage RawPicture::decode(const QByteArray& data)
 {
     qsizetype at = 0;
-    QImage image = decodeAt(data, at);
+    QImage image = decodeAt(data, at, false);
     return at == data.size() ? image : QImage();
 }
 
 std::vector<QImage> RawPicture::decodeAll(const QByteArray& data)
 {
+    return decodeSequence(data, false);
+}
+
+std::vector<QImage> RawPicture::decodeAllInPlace(const QByteArray& lasting)
+{
+    return decodeSequence(lasting, true);
+}
+
+std::vector<QImage> RawPicture::decodeSequence(const QByteArray& data, bool inPlace)
+{
     std::vector<QImage> images;
     qsizetype at = 0;
     while (at < data.size()) {
-        QImage image = decodeAt(data, at);
+        QImage image = decodeAt(data, at, inPlace);
         if (image.isNull())
             return {};
         images.push_back(std::move(image));
@@ -25,7 +36,7 @@ std::vector<QImage> RawPicture::decodeAll(const QByteArray& data)
     return images;
 }
 
-QImage RawPicture::decodeAt(const QByteArray& data, qsizetype& at)
+QImage RawPicture::decodeAt(const QByteArray& data, qsizetype& at, bool inPlace)
 {
     if (data.size() - at < HeaderSize || std::memcmp(data.constData() + at, "TPX1", 4) != 0)
         return {};
@@ -36,14 +47,17 @@ QImage RawPicture::decodeAt(const QByteArray& data, qsizetype& at)
         height == 0 || width > 0x4000 || height > 0x4000 ||
         std::uint64_t(data.size() - at - HeaderSize) < std::uint64_t(width) * height * 4)
         return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + at + HeaderSize;
+    at += HeaderSize + qsizetype(width) * height * 4;
+    // A read-only image over the bytes: Qt copies them before anything draws into it.
+    if (inPlace && reinterpret_cast<std::uintptr_t>(pixels) % alignof(QRgb) == 0)
+        return QImage(pixels, int(width), int(height), qsizetype(width) * 4, format);
+    // Bytes that may go away, or are not aligned for 32-bit pixels: copied row by row.
     QImage image(int(width), int(height), format);
     if (image.isNull())
         return {};
-    // The resource's bytes need not be aligned for 32-bit pixels: copied row by row into the image.
-    const auto* pixels = reinterpret_cast<const std::uint8_t*>(data.constData()) + at + HeaderSize;
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(image.scanLine(y), pixels + std::size_t(y) * width * 4, std::size_t(width) * 4);
-    at += HeaderSize + qsizetype(width) * height * 4;
     return image;
 }
 

@@ -1,5 +1,5 @@
-// A picture stored as the window draws it, so it loads with one copy and no decoding: every picture
-// the game carries (the build stores the 1x set, the picture generator writes the 2x set).
+// A picture stored as the window draws it, so it loads with no decoding and at most one copy: every
+// picture the game carries (the build stores the 1x set, the picture generator writes the 2x set).
 //
 // File (little-endian): "TPX1"; u32 width; u32 height; u32 format, the QImage::Format of the pixels
 // (Format_RGB32 or Format_ARGB32_Premultiplied); then width x height 32-bit pixels, row by row from
@@ -17,9 +17,14 @@ public:
     static QImage decode(const QByteArray& data);
     // The pictures stored one after another, in order; empty when the data is not such a sequence.
     static std::vector<QImage> decodeAll(const QByteArray& data);
+    // As decodeAll, for bytes that last as long as the program (a resource built into it): an
+    // image whose pixels lie aligned for 32-bit access reads them where they are, uncopied, until
+    // it is changed.
+    static std::vector<QImage> decodeAllInPlace(const QByteArray& lasting);
     static QByteArray encode(const QImage& image);
 
 private:
+    static std::vector<QImage> decodeSequence(const QByteArray& data, bool inPlace);
     // The picture that starts at `at`, which is moved past it; a null image when there is none.
-    static QImage decodeAt(const QByteArray& data, qsizetype& at);
+    static QImage decodeAt(const QByteArray& data, qsizetype& at, bool inPlace);
 };

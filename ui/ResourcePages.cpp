@@ -14,7 +14,7 @@
 
 void ResourcePages::release(const QString& folder)
 {
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(folder, QDir::Files);
     while (files.hasNext()) {
         const QResource resource(files.next());
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)

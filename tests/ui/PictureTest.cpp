@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QWidget>
 #include <cstdint>
 #include <iterator>
@@ -112,7 +113,7 @@ TEST(PictureLoader, ReadsTheSkinWithLimeCornersAndFailsOnAMissingPicture)
     EXPECT_THROW(PictureLoader::load(QStringLiteral("missing"), 2), std::runtime_error);
 }
 
-// A resource's pages are given back once its picture is copied out: the bytes stay, whatever
+// A resource's pages are given back once it is copied out: the bytes stay, whatever
 // memory holds them (a resource registered from memory is on the heap, where dropping the pages
 // would zero them), and a picture the window loads again comes out the same.
 TEST(ResourcePages, GivenBackPagesKeepTheirBytes)
@@ -364,6 +365,22 @@ TEST(PictureLoader, Every1xPictureIsItsDrawnFileDecoded)
     }
 }
 
+// Loading a 1x picture copies nothing: the window draws straight from the program's resources. A
+// resource whose bytes lose their alignment (a file of another size among them) fails here.
+TEST(PictureLoader, Every1xPictureIsDrawnFromTheProgramUncopied)
+{
+    const QStringList files = QDir(QStringLiteral(":/pictures/1x")).entryList(QDir::Files);
+    ASSERT_GE(files.size(), 20);
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (name == QStringLiteral("tavlo"))
+            continue;  // the icon's images become pixmaps
+        SCOPED_TRACE(file.toStdString());
+        const QResource stored(QStringLiteral(":/pictures/1x/") + file);
+        EXPECT_EQ(PictureLoader::load(name).constBits(), stored.data() + RawPicture::HeaderSize);
+    }
+}
+
 // Stored pictures read back as written, one or several in a row; anything cut or foreign is refused.
 TEST(RawPicture, ReadsWhatItWroteAndRefusesDamagedData)
 {
@@ -382,6 +399,25 @@ TEST(RawPicture, ReadsWhatItWroteAndRefusesDamagedData)
         EXPECT_TRUE(RawPicture::decode(bad).isNull()) << bad.size();
     for (const QByteArray& bad : {two.left(two.size() - 1), two + 'x', QByteArray()})
         EXPECT_TRUE(RawPicture::decodeAll(bad).empty()) << bad.size();
+}
+
+// In place only where 32-bit pixels may be read where they lie; elsewhere the same picture, copied.
+TEST(RawPicture, ReadsInPlaceOnlyWherePixelsAreAligned)
+{
+    QImage opaque(3, 2, QImage::Format_RGB32);
+    opaque.fill(qRgb(10, 20, 30));
+    const QByteArray stored = RawPicture::encode(opaque);
+    const QByteArray shifted = QByteArray(1, '\0') + stored;
+    const std::vector<QImage> aligned = RawPicture::decodeAllInPlace(stored);
+    const std::vector<QImage> unaligned =
+        RawPicture::decodeAllInPlace(QByteArray::fromRawData(shifted.constData() + 1, stored.size()));
+    ASSERT_EQ(aligned.size(), 1u);
+    ASSERT_EQ(unaligned.size(), 1u);
+    EXPECT_EQ(aligned.front().constBits(), reinterpret_cast<const uchar*>(stored.constData()) + RawPicture::HeaderSize);
+    EXPECT_NE(unaligned.front().constBits(),
+              reinterpret_cast<const uchar*>(shifted.constData()) + 1 + RawPicture::HeaderSize);
+    EXPECT_EQ(aligned.front(), opaque);
+    EXPECT_EQ(unaligned.front(), opaque);
 }
 
 }  // namespace
