@@ -1,6 +1,6 @@
 // The music output (AudioOut1): plays its input on a playback thread of its own, on a stream of the
-// sound output with a long buffer (two seconds, refilled a quarter at a time), so the server and
-// the thread wake about twice a second. The stream exists only while the tune plays.
+// sound output with a long buffer (four seconds, refilled a quarter at a time), so the server and
+// the thread wake about once a second. The stream exists only while the tune plays.
 //
 // Everything that touches the tune's file (opening it, reading its headers, decoding) happens on
 // the playback thread, so no file, however large or strange, can hold up the caller; stopping and
@@ -20,8 +20,11 @@ class AudioOut {
 public:
     // The blocks of samples decoded, scaled and handed to the output.
     static constexpr int BlockBytes = 8192;
-    static constexpr int BufferMs = 2000;
-    static constexpr int RequestMs = 500;
+    // The server gives its sink a latency of half what the buffer holds beyond two requests, here
+    // one second: with requests of half the buffer it would give none, and the sink would wake
+    // 2,000 times a second.
+    static constexpr int BufferMs = 4000;
+    static constexpr int RequestMs = 1000;
 
     explicit AudioOut(SoundOutput& output);
     ~AudioOut();  // destroy: stops without playing what is queued, joins the thread, closes the input
