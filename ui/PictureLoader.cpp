@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <QResource>
 #include <stdexcept>
-#include <utility>
 
 #include "RawPicture.h"
 
@@ -39,8 +38,9 @@ QImage PictureLoader::load(const QString& name, int scale)
     const std::vector<QImage> images = readPictures(path);
     if (images.size() != 1)
         unreadable(path);
-    // Qt 6.4 copies a read-only image to set its ratio: the 2x set is copied, the 1x set never.
-    QImage image = std::move(images.front());
+    // Qt 6.4 copies a read-only image to set a ratio other than 1: the 2x set is copied, the 1x
+    // set never.
+    QImage image = images.front();
     image.setDevicePixelRatio(scale);
     return image;
 }
