@@ -1,6 +1,7 @@
 // The score file: line splitting, integer conversion, reading, and the all-or-nothing save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <poll.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -312,6 +314,23 @@ pid_t startProcess(const std::function<int()>& body)
     return pid;
 }
 
+// A descriptor closed when the scope is left, unless closed (and set to -1) before.
+struct ClosedOnExit {
+    int& fd;
+    ~ClosedOnExit()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+// Whether every writer of the pipe's read end `fd` has closed its end.
+bool writersClosed(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLHUP) != 0;
+}
+
 // Whether the process has ended; its exit code then goes to `code` (-1 for a crash).
 bool ended(pid_t pid, int& code)
 {
@@ -326,8 +345,9 @@ bool ended(pid_t pid, int& code)
 
 // Two copies of the game, run by an ordinary player, saving their records at once, over and over,
 // each a little better than its last: the file only ever gets better, every read finds a whole
-// file, and the best of all is what stays. Also in a folder that can be written but not listed,
-// which cannot be opened to be locked.
+// file, and the best of all is what stays. The copies go on saving until the reader here has seen
+// the record get better several times, so the reads run while they save however busy the machine
+// is. Also in a folder that can be written but not listed, which cannot be opened to be locked.
 TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFile)
 {
     for (const fs::perms folderMode :
@@ -338,16 +358,24 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
         folder.writeScore("100000\r\nstart\r\n");
         fs::permissions(folder.scorePath(), fs::perms::all);
         fs::permissions(folder.dataFolder(), folderMode);
-        constexpr int Saves = 150;
-        const auto saver = [&folder](int first, const std::string& name) {
-            return [&folder, first, name] {
+        constexpr int Saves = 150;        // by each copy at least
+        constexpr int Improvements = 10;  // seen here before the copies may stop
+        // The reader closes `going` to let the copies stop; each sends its last record on `lasts`.
+        int going[2], lasts[2];
+        ASSERT_EQ(pipe(going), 0);
+        ASSERT_EQ(pipe(lasts), 0);
+        const auto saver = [&folder, &going, &lasts](int first, const std::string& name) {
+            return [&folder, &going, &lasts, first, name] {
+                close(going[1]);
                 if (!becomeOrdinaryUser())
                     return 2;
                 try {
                     const ScoreFile file(folder.scorePath());
-                    for (int i = 0; i < Saves; ++i)
-                        file.saveBest({std::to_string(first - 2 * i), name});
-                    return 0;
+                    int saves = 0;
+                    while (saves < Saves || !writersClosed(going[0]))
+                        file.saveBest({std::to_string(first - 2 * saves++), name});
+                    const std::int32_t last = first - 2 * (saves - 1);
+                    return write(lasts[1], &last, sizeof last) == sizeof last ? 0 : 1;
                 } catch (const std::exception&) {
                     return 1;
                 }
@@ -355,12 +383,15 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
         };
         const pid_t a = startProcess(saver(99999, "copy A"));
         const pid_t b = startProcess(saver(99998, "copy B"));
+        close(going[0]);
+        close(lasts[1]);
+        const ClosedOnExit stop{going[1]};  // so the copies never save on after a failed check
         ASSERT_GT(a, 0);
         ASSERT_GT(b, 0);
 
         const ScoreFile file(folder.scorePath());
         std::int32_t last = 100000;
-        int reads = 0;
+        int reads = 0, improvements = 0;
         int codeA = -2, codeB = -2;
         bool endedA = false, endedB = false;
         while (!endedA || !endedB) {
@@ -371,13 +402,21 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
             const std::int32_t record = ScoreFile::toInteger(lines[0]);
             ASSERT_LE(record, last) << "the record got worse at read " << reads;
             ASSERT_TRUE(lines[1] == "start" || lines[1] == "copy A" || lines[1] == "copy B") << lines[1];
+            improvements += record < last;
+            if (improvements == Improvements && going[1] >= 0) {
+                close(going[1]);
+                going[1] = -1;
+            }
             last = record;
             ++reads;
         }
         EXPECT_EQ(codeA, 0);
         EXPECT_EQ(codeB, 0);
-        EXPECT_GT(reads, 2) << "the reads ran while the copies saved";
-        EXPECT_EQ(folder.readScore(), std::to_string(99998 - 2 * (Saves - 1)) + "\r\nstart\r\n")
+        EXPECT_GE(improvements, Improvements) << "the reads ran while the copies saved";
+        std::int32_t sent[2] = {0, 0};
+        ASSERT_EQ(read(lasts[0], sent, sizeof sent), ssize_t(sizeof sent));
+        close(lasts[0]);
+        EXPECT_EQ(folder.readScore(), std::to_string(std::min(sent[0], sent[1])) + "\r\nstart\r\n")
             << "the best of all, with the file's own later line";
         EXPECT_EQ(folder.dataEntries(), 1);
     }
