@@ -386,6 +386,7 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
         close(going[0]);
         close(lasts[1]);
         const ClosedOnExit stop{going[1]};  // so the copies never save on after a failed check
+        const ClosedOnExit answers{lasts[0]};
         ASSERT_GT(a, 0);
         ASSERT_GT(b, 0);
 
@@ -415,7 +416,6 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
         EXPECT_GE(improvements, Improvements) << "the reads ran while the copies saved";
         std::int32_t sent[2] = {0, 0};
         ASSERT_EQ(read(lasts[0], sent, sizeof sent), ssize_t(sizeof sent));
-        close(lasts[0]);
         EXPECT_EQ(folder.readScore(), std::to_string(std::min(sent[0], sent[1])) + "\r\nstart\r\n")
             << "the best of all, with the file's own later line";
         EXPECT_EQ(folder.dataEntries(), 1);
