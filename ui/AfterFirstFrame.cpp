@@ -37,9 +37,11 @@ void AfterFirstFrame::run()
     // freed pages (about 1 MB) until it is told to give them back.
     malloc_trim(0);
     // The clips are in the sound's memory by now, and the icon's sizes, the digit strips and the
-    // shape in the window's: what they came from is not read again. Given back here rather than as
-    // they are copied, where it cost the start-up time. The pictures' own folders (1x, 2x) stay:
-    // the window draws straight from them.
+    // shape in the window's: what they came from is not read again. So is the 2x set, which Qt 6.4
+    // copies to set its pixel ratio (6 MB; at 1x it is never read). Given back here rather than as
+    // they are copied, where it cost the start-up time. The 1x set stays: the window draws straight
+    // from it.
     ResourcePages::release(QStringLiteral(":/pictures"));
+    ResourcePages::release(QStringLiteral(":/pictures/2x"));
     ResourcePages::release(QStringLiteral(":/clips"));
 }
