@@ -14,6 +14,11 @@ ClipList::ClipList(EffectsDevice& device, std::vector<SoundClip> items) : device
     numbers_.assign(items_.size(), -1);
 }
 
+ClipList::~ClipList()
+{
+    device_.stopAll();
+}
+
 void ClipList::load()
 {
     for (std::size_t i = 0; i < waves_.size(); ++i)

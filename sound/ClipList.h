@@ -12,6 +12,8 @@ class ClipList : public ClipPlayer {
 public:
     // Reads every clip's wave data; a clip that is not RIFF WAVE fails with "Wave is invalid".
     ClipList(EffectsDevice& device, std::vector<SoundClip> items);
+    // Silences the device's sounding effects: it mixes them from the bytes that go with the list.
+    ~ClipList() override;
     ClipList(const ClipList&) = delete;
     ClipList& operator=(const ClipList&) = delete;
 
