@@ -39,6 +39,7 @@ struct PulseFunctions {
     decltype(&::pa_stream_unref) pa_stream_unref = nullptr;
     decltype(&::pa_operation_get_state) pa_operation_get_state = nullptr;
     decltype(&::pa_operation_unref) pa_operation_unref = nullptr;
+    decltype(&::pa_operation_cancel) pa_operation_cancel = nullptr;
 
     // True when every entry point is found.
     bool resolve(const SharedLibrary& l)
@@ -59,7 +60,8 @@ struct PulseFunctions {
                TAVLO_RESOLVE(pa_stream_write) && TAVLO_RESOLVE(pa_stream_drain) &&
                TAVLO_RESOLVE(pa_stream_update_timing_info) && TAVLO_RESOLVE(pa_stream_get_timing_info) &&
                TAVLO_RESOLVE(pa_stream_disconnect) && TAVLO_RESOLVE(pa_stream_unref) &&
-               TAVLO_RESOLVE(pa_operation_get_state) && TAVLO_RESOLVE(pa_operation_unref);
+               TAVLO_RESOLVE(pa_operation_get_state) && TAVLO_RESOLVE(pa_operation_unref) &&
+               TAVLO_RESOLVE(pa_operation_cancel);
 #undef TAVLO_RESOLVE
     }
 };

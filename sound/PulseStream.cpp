@@ -134,6 +134,9 @@ bool PulseStream::complete(pa_operation* op)
         return false;
     while (usable() && pa_.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
         pa_.pa_threaded_mainloop_wait(loop_);
+    // Given up on: the server's answer may come after this stream is gone, and must not reach it.
+    if (pa_.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa_.pa_operation_cancel(op);
     pa_.pa_operation_unref(op);
     return usable();
 }
