@@ -3,13 +3,13 @@
 // and carries the game's name, icon and role; the focus rule; a server that goes away and comes
 // back; a game the machine keeps waiting.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
 #include <chrono>
-#include <csignal>
+#include <memory>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "ClipList.h"
 #include "EffectsDevice.h"
 #include "OnServer.h"
@@ -115,27 +115,33 @@ TEST_F(Effects, AGameKeptWaitingByABusyMachineStillSoundsWhole)
 {
     // The effects in a process of their own, stopped for 150 ms while the victory sounds, as a
     // loaded machine keeps a program from running: what is queued carries the sound across.
-    const pid_t child = fork();
-    if (child == 0) {
-        SoundOutput ownOutput;
-        EffectsDevice ownDevice{ownOutput};
-        ClipList clips{ownDevice, soundfiles::gameClips()};
-        clips.load();
-        ownDevice.setWindowActive(true);
-        clips.PlayClip(ClipWin, false);
-        std::this_thread::sleep_for(4s);
-        _exit(0);
-    }
-    ASSERT_GT(child, 0);
+    ChildProcess player({{EFFECTS_PLAYER},
+                         {},
+                         ChildProcess::environmentWith({"PULSE_SERVER=" + server.address()}),
+                         scratch.path("player.txt"),
+                         {}});
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
     std::this_thread::sleep_for(300ms);
-    kill(child, SIGSTOP);
+    kill(player.pid(), SIGSTOP);
     std::this_thread::sleep_for(150ms);
-    kill(child, SIGCONT);
+    kill(player.pid(), SIGCONT);
     const auto got = heard(win.size());
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     EXPECT_EQ(firstDifference(got, padded(win, got.size())), got.size());
+}
+
+TEST_F(Effects, AClipListThatGoesSilencesItsClipsFirst)
+{
+    // The device mixes from the list's own bytes: a list that goes while the victory sounds takes
+    // its sound with it, before the bytes are gone.
+    auto own = std::make_unique<ClipList>(device, soundfiles::gameClips());
+    own->load();
+    const int ownWin = int(zvuky.items().size()) + ClipWin;  // the device numbers the fixture's first
+    own->PlayClip(ClipWin, false);
+    ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
+    ASSERT_TRUE(device.lastInstanceSounding(ownWin));
+    own.reset();
+    EXPECT_FALSE(device.lastInstanceSounding(ownWin));
+    EXPECT_TRUE(streamGone());
 }
 
 TEST_F(Effects, TheStreamCarriesTheGamesNameIconAndRole)

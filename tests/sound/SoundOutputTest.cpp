@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "ClipList.h"
 #include "EffectsDevice.h"
@@ -138,4 +140,31 @@ TEST_F(AlsaFallback, WithoutAServerTheEffectsPlayOnAlsasDefaultDeviceExactly)
     EXPECT_TRUE(std::equal(want.begin(), want.end(), got.begin()));
     EXPECT_TRUE(
         std::all_of(got.begin() + std::ptrdiff_t(want.size()), got.end(), [](std::int16_t s) { return s == 0; }));
+}
+
+namespace {
+
+class PulseOutput : public OnServer {};
+
+}  // namespace
+
+TEST_F(PulseOutput, AnInterruptedDrainGivesUpAndTheClosedStreamHearsNoMoreFromTheServer)
+{
+    // The server answers a drain given up on when its stream is closed: the answer must not reach
+    // the stream, which is gone by then (AddressSanitizer sees it where it does).
+    SoundOutput output;
+    auto stream = output.open({44100, 4000, 1000, "Music"});
+    ASSERT_NE(stream, nullptr);
+    const std::vector<std::int16_t> threeSeconds(3 * 44100 * 2, 1000);
+    ASSERT_TRUE(stream->write(threeSeconds.data(), threeSeconds.size() / 2));
+    bool drained = true;
+    std::thread drainer([&] { drained = stream->drain(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stream->interrupt();
+    drainer.join();
+    EXPECT_FALSE(drained);
+    stream.reset();
+    EXPECT_TRUE(Poll::until([&] { return server.playbackStreams() == 0; }, std::chrono::seconds(10)));
+    // Time for the server's answers to arrive while the connection still lives.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
