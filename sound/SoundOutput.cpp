@@ -16,18 +16,28 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 SoundOutput::SoundOutput() : SoundOutput(Libraries{}) {}
 
 SoundOutput::SoundOutput(const Libraries& libraries)
-    : pulseLibrary_(libraries.Pulse.c_str()), alsaLibrary_(libraries.Alsa.c_str()),
-      pulseLoaded_(pulse_.resolve(pulseLibrary_)), alsaLoaded_(alsa_.resolve(alsaLibrary_))
+    : pulseLibrary_(libraries.Pulse.c_str()), pulseLoaded_(pulse_.resolve(pulseLibrary_)), alsaName_(libraries.Alsa)
 {
-    if (!pulseLoaded_ && !alsaLoaded_)
-        throw SoundOutputError(libraries.Pulse + " is not loaded");
-    if (alsaLoaded_)
-        alsa_.snd_lib_error_set_handler(&quietAlsa);
     if (pulseLoaded_)
         connection_ = std::make_unique<PulseConnection>(pulse_);
+    else if (alsa() == nullptr)
+        throw SoundOutputError(libraries.Pulse + " is not loaded");
 }
 
 SoundOutput::~SoundOutput() = default;
+
+const AlsaFunctions* SoundOutput::alsa()
+{
+    // Where a server answers, as on a desktop, libasound is never loaded: its pages and its
+    // loading stay out of the game's start.
+    std::call_once(alsaOnce_, [this] {
+        alsaLibrary_.emplace(alsaName_.c_str());
+        alsaResolved_ = alsa_.resolve(*alsaLibrary_);
+        if (alsaResolved_)
+            alsa_.snd_lib_error_set_handler(&quietAlsa);
+    });
+    return alsaResolved_ ? &alsa_ : nullptr;
+}
 
 std::unique_ptr<PcmStream> SoundOutput::open(const StreamShape& shape)
 {
@@ -35,7 +45,7 @@ std::unique_ptr<PcmStream> SoundOutput::open(const StreamShape& shape)
         if (auto stream = connection_->open(shape))
             return stream;
     }
-    if (alsaLoaded_)
-        return AlsaStream::open(alsa_, shape);
+    if (const AlsaFunctions* functions = alsa())
+        return AlsaStream::open(*functions, shape);
     return nullptr;
 }

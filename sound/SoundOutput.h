@@ -1,9 +1,12 @@
 // The sound output the effects and the tune play on: the desktop's sound server through libpulse
 // (PulseAudio, or PipeWire's PulseAudio service), or where no server answers, ALSA's default device
-// through libasound. Both libraries are loaded with dlopen when the output is built; nothing talks
-// to a server or a device until a stream is asked for, and each stream is made on its own.
+// through libasound. Both libraries are loaded with dlopen: libpulse when the output is built,
+// libasound only when it is needed (there too where libpulse does not load). Nothing talks to a
+// server or a device until a stream is asked for, and each stream is made on its own.
 #pragma once
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +30,9 @@ public:
         std::string Alsa = AlsaLibraryName.Soname;
     };
 
-    // Loads both libraries. A library that lacks an entry point counts as not loaded; when neither
-    // loads this fails with "libpulse.so.0 is not loaded" (the first one's file name).
+    // Loads libpulse, and libasound too where libpulse does not load. A library that lacks an entry
+    // point counts as not loaded; when neither loads this fails with "libpulse.so.0 is not loaded"
+    // (the first one's file name).
     SoundOutput();
     explicit SoundOutput(const Libraries& libraries);
     ~SoundOutput();
@@ -39,16 +43,21 @@ public:
     // Safe from several threads; it waits for the server, so the callers are the sound's threads.
     std::unique_ptr<PcmStream> open(const StreamShape& shape);
 
-    // The entry points, for the loader's tests; null where the library did not load.
+    // The entry points, for the loader's tests; null where the library did not load. The first
+    // call of alsa() loads libasound where nothing has yet.
     const PulseFunctions* pulse() const { return pulseLoaded_ ? &pulse_ : nullptr; }
-    const AlsaFunctions* alsa() const { return alsaLoaded_ ? &alsa_ : nullptr; }
+    const AlsaFunctions* alsa();
+    // For the tests: whether libasound has been asked for (loaded or not).
+    bool alsaTried() const { return alsaLibrary_.has_value(); }
 
 private:
     SharedLibrary pulseLibrary_;
-    SharedLibrary alsaLibrary_;
     PulseFunctions pulse_;
-    AlsaFunctions alsa_;
     bool pulseLoaded_;
-    bool alsaLoaded_;
+    std::string alsaName_;
+    std::once_flag alsaOnce_;  // libasound is tried once, by whichever thread first needs it
+    std::optional<SharedLibrary> alsaLibrary_;
+    AlsaFunctions alsa_;
+    bool alsaResolved_ = false;
     std::unique_ptr<PulseConnection> connection_;
 };

@@ -24,7 +24,7 @@ const std::string Missing = "libtavlo-missing.so.9";
 
 TEST(SoundOutputLibraries, CallsThroughEachTableWork)
 {
-    const SoundOutput output;
+    SoundOutput output;
     ASSERT_NE(output.pulse(), nullptr);
     ASSERT_NE(output.alsa(), nullptr);
     const PulseFunctions& pa = *output.pulse();
@@ -56,7 +56,7 @@ TEST(SoundOutputLibraries, NeitherLoadingNamesTheFirstAndEitherAloneServes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.libraries.Pulse + " " + c.libraries.Alsa);
         try {
-            const SoundOutput output(c.libraries);
+            SoundOutput output(c.libraries);
             EXPECT_STREQ(c.message, "");
             EXPECT_EQ(output.pulse() != nullptr, c.libraries.Pulse == PulseLibraryName.Soname);
             EXPECT_EQ(output.alsa() != nullptr, c.libraries.Alsa == AlsaLibraryName.Soname);
@@ -167,4 +167,17 @@ TEST_F(PulseOutput, AnInterruptedDrainGivesUpAndTheClosedStreamHearsNoMoreFromTh
     EXPECT_TRUE(Poll::until([&] { return server.playbackStreams() == 0; }, std::chrono::seconds(10)));
     // Time for the server's answers to arrive while the connection still lives.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+TEST_F(PulseOutput, LibasoundIsLoadedOnlyOnceNoServerAnswers)
+{
+    SoundOutput output;
+    EXPECT_FALSE(output.alsaTried());
+    EXPECT_NE(output.open(EffectsDevice::Shape), nullptr);
+    EXPECT_FALSE(output.alsaTried());
+    recording.reset();
+    server.kill();
+    // The process's ALSA configuration has no device.
+    EXPECT_EQ(output.open(EffectsDevice::Shape), nullptr);
+    EXPECT_TRUE(output.alsaTried());
 }
