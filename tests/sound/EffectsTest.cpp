@@ -1,7 +1,7 @@
 // The effects as the sound server mixes them: each instance from its first sample at full level,
 // overlapping instances added with saturation, on a stream that exists only while an effect sounds
 // and carries the game's name, icon and role; the focus rule; a server that goes away and comes
-// back; a game the machine keeps waiting.
+// back; a game the machine keeps waiting; a clip list that goes while its clips sound.
 #include <gtest/gtest.h>
 #include <signal.h>
 
