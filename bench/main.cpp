@@ -4,12 +4,16 @@
 // it off, the delay from a click's request to the click in the server's mix, and the instructions
 // run until the window's first paint. Beside them the floor the platform sets: an empty Qt 6
 // window's start-up and memory.
-// Windows run on a private Xvfb with openbox; the sound goes to a sound server the benchmark starts
-// on a private socket with a null sink at 44.1 kHz (PulseAudio, or with --server pipewire PipeWire's
-// PulseAudio service). The click's delay is taken in this process with the game's own sound.
-// Prints figures, checks nothing.
+// Windows run on a private Xvfb with openbox and, as on a desktop, a session bus with the
+// accessibility bus's launcher (no screen reader listening); the sound goes to a sound server the
+// benchmark starts on a private socket with a null sink at 44.1 kHz (PulseAudio, or with --server
+// pipewire PipeWire's PulseAudio service). The click's delay is taken in this process with the
+// game's own sound. Prints figures, checks nothing.
 // Usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]
-// --program measures another build of the game (say, the one before a change) in place of this one.
+//                    [--no-session-bus]
+// --program measures another build of the game (say, the one before a change) in place of this one;
+// --no-session-bus runs the windows with no bus at all, where Qt's and GTK's accessibility wait for
+// libdbus's try to start one.
 // The game's layout brings Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "Layout.h"
 
@@ -23,6 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AccessibilityBus.h"
 #include "ClickLatency.h"
 #include "FirstPaintCount.h"
 #include "GameSound.h"
@@ -96,6 +101,7 @@ int main(int argc, char** argv)
     int pairs = 11, idlePairs = 3;
     std::string program = TAVLO_PROGRAM;
     std::string serverName = "pulseaudio";
+    bool sessionBus = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pairs" && i + 1 < argc)
@@ -106,9 +112,12 @@ int main(int argc, char** argv)
             program = argv[++i];
         else if (a == "--server" && i + 1 < argc)
             serverName = argv[++i];
+        else if (a == "--no-session-bus")
+            sessionBus = false;
         else {
             std::cerr
-                << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]\n";
+                << "usage: tavlo_bench [--pairs N] [--idle-pairs N] [--program PATH] [--server pulseaudio|pipewire]"
+                   " [--no-session-bus]\n";
             return 2;
         }
     }
@@ -134,17 +143,29 @@ int main(int argc, char** argv)
         std::cerr << "tavlo_bench: " << e.what() << "\n";
         return 1;
     }
-    std::printf("Sound server: %s at %s\n", serverName.c_str(), address.c_str());
-    const auto soundEnvironment = withServer(folder.environment(x.name()), address);
+    std::unique_ptr<AccessibilityBus> desktop;
+    if (sessionBus) {
+        try {
+            desktop = std::make_unique<AccessibilityBus>(serverFolder.path("desktop"), folder.environment(x.name()),
+                                                         AccessibilityBus::Reader::Off);
+        } catch (const std::exception& e) {
+            std::cerr << "tavlo_bench: " << e.what() << " (--no-session-bus runs without one)\n";
+            return 1;
+        }
+    }
+    std::printf("Sound server: %s at %s; %s\n", serverName.c_str(), address.c_str(),
+                desktop ? "a session bus with the accessibility bus's launcher" : "no session bus");
+    const auto windowEnvironment = desktop ? desktop->environment() : folder.environment(x.name());
+    const auto soundEnvironment = withServer(windowEnvironment, address);
     const auto isGameWindow = [](const ClientWindow& w) {
         return w.name == "Tavlo" && w.width == Layout::WindowWidth && w.height == Layout::WindowHeight;
     };
     const WindowRuns::Program tavlo{"tavlo", {program}, soundEnvironment, isGameWindow, serverPids};
     const WindowRuns::Program tavloNoMusic{
         "tavlo --no-music", {program, "--no-music"}, soundEnvironment, isGameWindow, serverPids};
-    const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, folder.environment(x.name()), isGameWindow, {}};
-    // Without a session bus GSettings' dconf backend logs every write it cannot commit; the memory
-    // backend spares the peer that, as a desktop's bus would.
+    const WindowRuns::Program bare{"bare", {TAVLO_BARE_WINDOW}, windowEnvironment, isGameWindow, {}};
+    // GSettings' memory backend: the peer writes no settings database, and without a session bus
+    // its dconf backend would log every write it cannot commit.
     std::optional<WindowRuns::Program> peer;
     if (const auto path = findPeer()) {
         auto environment = soundEnvironment;
@@ -164,7 +185,9 @@ int main(int argc, char** argv)
     runs.startup(bare);
     for (int i = 0; i < pairs; ++i) {
         const auto a = runs.startup(tavlo);
-        const auto b = peer ? runs.startup(*peer) : std::nullopt;
+        std::optional<WindowRuns::Startup> b;
+        if (peer)
+            b = runs.startup(*peer);
         if (const auto f = runs.startup(bare)) {
             floor.push_back(f->seconds);
             if (b)

@@ -28,8 +28,10 @@ test_packages=(
   # The sound tests' own server, with a null sink whose monitor they record (parec, pactl).
   pulseaudio pulseaudio-utils
 )
-# PipeWire with its PulseAudio service, run beside PulseAudio on a private socket and session bus.
-bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber dbus-daemon)
+# PipeWire with its PulseAudio service, run beside PulseAudio on a private socket and session bus;
+# the windows' own session bus with the accessibility bus's launcher, as on a desktop.
+bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber dbus-daemon
+  dbus-session-bus-common libglib2.0-bin at-spi2-core)
 package_packages=(dpkg-dev file lintian devscripts)
 
 for group in "$@"; do

@@ -98,7 +98,11 @@ const char* keyName(Arrow arrow)
 
 class ScreenReaderTest : public X11Test {
 protected:
-    ScreenReaderTest() : X11Test(DataFolder), bus_(folder().root(), folder().environment(server().name())) {}
+    ScreenReaderTest()
+        : X11Test(DataFolder),
+          bus_(folder().root(), folder().environment(server().name()), AccessibilityBus::Reader::On)
+    {
+    }
 
     void SetUp() override
     {

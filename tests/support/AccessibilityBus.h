@@ -1,6 +1,7 @@
-// What a screen reader needs of a desktop, private to one test: a D-Bus session bus, the
-// accessibility bus and its registry (started by at-spi-bus-launcher), with the session's
-// screen-reader switch turned on as a reader turns it on. Everything it started ends with it.
+// The buses of a desktop session, private to one test or benchmark: a D-Bus session bus, the
+// accessibility bus and its registry (started by at-spi-bus-launcher, as GNOME and KDE start it),
+// and the session's screen-reader switch, turned on where a screen reader is to listen as a reader
+// turns it on. Everything it started ends with it.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -11,14 +12,16 @@
 
 class AccessibilityBus {
 public:
+    enum class Reader { Off, On };
+
     // `folder` holds the buses' sockets and output; `environment` is the X test's, with DISPLAY
     // and XDG_RUNTIME_DIR. Throws std::runtime_error when a bus does not come up.
-    AccessibilityBus(const std::filesystem::path& folder, const std::vector<std::string>& environment);
+    AccessibilityBus(const std::filesystem::path& folder, const std::vector<std::string>& environment, Reader reader);
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
     ~AccessibilityBus();
 
-    // The given environment with the session bus in it, for the programs of the test.
+    // The given environment with the session bus in it, for the programs run on this desktop.
     const std::vector<std::string>& environment() const { return environment_; }
 
 private:

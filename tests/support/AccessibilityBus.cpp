@@ -1,4 +1,4 @@
-// A private accessibility desktop for one test.
+// A private desktop session's buses.
 #include "AccessibilityBus.h"
 
 #include <stdexcept>
@@ -15,7 +15,7 @@ const char* const BusLauncher = "/usr/libexec/at-spi-bus-launcher";
 
 }  // namespace
 
-AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std::string>& environment)
+AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std::string>& environment, Reader reader)
     : folder_(folder), environment_(environment)
 {
     const fs::path socket = folder_ / "session-bus";
@@ -42,6 +42,8 @@ AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std
     getAddress.insert(getAddress.end(), {"--method", "org.a11y.Bus.GetAddress"});
     if (!Poll::until([&] { return call(getAddress); }, 30s, 50ms))
         throw std::runtime_error("the accessibility bus did not come up");
+    if (reader == Reader::Off)
+        return;
     // What a screen reader does when it starts: toolkits turn their accessibility on.
     auto enable = bus;
     enable.insert(enable.end(), {"--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
