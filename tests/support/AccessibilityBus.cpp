@@ -19,7 +19,7 @@ AccessibilityBus::AccessibilityBus(const fs::path& folder, const std::vector<std
     : folder_(folder), environment_(environment)
 {
     const fs::path socket = folder_ / "session-bus";
-    // A home of its own, so nothing the buses, the listener or the game keep leaves the folder.
+    // A home of its own, so nothing the buses or the programs run on them keep leaves the folder.
     const fs::path home = folder_ / "home";
     fs::create_directories(home);
     set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket.string());
