@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -288,8 +289,19 @@ int main(int argc, char** argv)
         GameSound sound({silentTune.string(), soundfiles::gameClips(), {}});
         sound.effects().setWindowActive(true);
         sound.startMusic();
+        const double stolenBefore = ProcessStats::stolenSeconds();
         const auto delays = ClickLatency::requestToMixMs(sound.clips(), address, 200);
         std::printf("  %zu clicks heard of 200\n", delays.size());
+        // A p99 far above the rest is a few slow clicks: the slowest say which, the host's steal
+        // time whether the machine itself paused meanwhile.
+        std::vector<double> slowest = delays;
+        std::sort(slowest.begin(), slowest.end(), std::greater<>());
+        slowest.resize(std::min<std::size_t>(slowest.size(), 5));
+        std::printf("  the slowest ms:");
+        for (double d : slowest)
+            std::printf(" %.1f", d);
+        std::printf("; the host took %.0f ms of the machine's CPUs meanwhile\n",
+                    1000 * (ProcessStats::stolenSeconds() - stolenBefore));
         figures.push_back({"request to click in the server's mix, p50 / p99", "-",
                            format("%.1f", quantile(delays, 0.5)) + format(" / %.1f ms", quantile(delays, 0.99)), "-",
                            "p99 <= 12 ms"});

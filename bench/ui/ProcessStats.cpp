@@ -1,4 +1,4 @@
-// Reading /proc/PID/status and the stat files of a process and its threads.
+// Reading /proc/PID/status and the stat files of a process and its threads, and /proc/stat.
 #include "ProcessStats.h"
 
 #include <filesystem>
@@ -63,4 +63,16 @@ std::map<pid_t, ProcessStats::Thread> ProcessStats::threads(pid_t pid)
         result[static_cast<pid_t>(std::stol(task.path().filename().string()))] = t;
     }
     return result;
+}
+
+double ProcessStats::stolenSeconds()
+{
+    // The first line: "cpu" and then user, nice, system, idle, iowait, irq, softirq, steal.
+    std::ifstream in("/proc/stat");
+    std::string cpu;
+    unsigned long long field = 0, steal = 0;
+    in >> cpu;
+    for (int n = 1; n <= 8 && in >> field; ++n)
+        steal = field;
+    return static_cast<double>(steal) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }

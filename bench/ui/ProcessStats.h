@@ -1,4 +1,5 @@
-// What /proc says of a running process: resident memory and CPU time, whole or per thread.
+// What /proc says of a running process: resident memory and CPU time, whole or per thread; and of
+// the machine, the time its virtual CPUs waited for the host.
 #pragma once
 #include <map>
 #include <string>
@@ -14,4 +15,7 @@ public:
     static long residentKiB(pid_t pid);   // VmRSS; -1 when unreadable
     static double cpuSeconds(pid_t pid);  // user + system time of every thread
     static std::map<pid_t, Thread> threads(pid_t pid);
+    // Steal time, all CPUs together since boot: where it grows during a measurement, the host ran
+    // something else and the figures carry its pauses.
+    static double stolenSeconds();
 };
