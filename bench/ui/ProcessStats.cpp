@@ -70,9 +70,11 @@ double ProcessStats::stolenSeconds()
     // The first line: "cpu" and then user, nice, system, idle, iowait, irq, softirq, steal.
     std::ifstream in("/proc/stat");
     std::string cpu;
-    unsigned long long field = 0, steal = 0;
+    unsigned long long field = 0;
     in >> cpu;
-    for (int n = 1; n <= 8 && in >> field; ++n)
-        steal = field;
-    return static_cast<double>(steal) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (int n = 1; n <= 8; ++n) {
+        if (!(in >> field))
+            return 0;  // a kernel without the steal column: nothing was taken
+    }
+    return static_cast<double>(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
