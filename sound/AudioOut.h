@@ -22,8 +22,8 @@ public:
     static constexpr int BlockBytes = 8192;
     // The server gives its sink a latency of half what the buffer holds beyond two requests, here
     // two seconds: with requests of half the buffer it would give none, and the sink would wake
-    // 2,000 times a second. A request every two seconds, not every one, halves the wake-ups of this
-    // thread, libpulse's and the server's, which is most of what an idle round costs beyond decoding.
+    // 2,000 times a second. A request every two seconds, not every one, halves the wake-ups of the
+    // playback thread, libpulse's and the server's: most of what an idle round costs beyond decoding.
     static constexpr int BufferMs = 8000;
     static constexpr int RequestMs = 2000;
 
