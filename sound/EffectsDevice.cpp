@@ -39,6 +39,7 @@ EffectsDevice::~EffectsDevice()
         if (stream_ != nullptr)
             stream_->interrupt();
     }
+    output_.wake();  // a stream being opened on a hung server is given up
     wake_.notify_all();
     worker_.join();
 }
@@ -136,7 +137,7 @@ void EffectsDevice::run()
             return;
         silenced_ = false;
         lock.unlock();
-        std::unique_ptr<PcmStream> stream = output_.open(Shape);
+        std::unique_ptr<PcmStream> stream = output_.open(Shape, &quit_);
         lock.lock();
         if (!stream) {
             // No output answers: these effects are not heard; the next request tries again.

@@ -6,6 +6,7 @@
 // A request only puts an instance on the list and wakes the device's worker, which talks to the
 // output; the caller never waits for the server.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -31,7 +32,7 @@ public:
     static constexpr int JoinMarginMs = 30;
 
     explicit EffectsDevice(SoundOutput& output);
-    ~EffectsDevice();  // every sound stops
+    ~EffectsDevice();  // every sound stops; waits for no sound server, a hung one included
     EffectsDevice(const EffectsDevice&) = delete;
     EffectsDevice& operator=(const EffectsDevice&) = delete;
 
@@ -80,9 +81,9 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t written_ = 0;  // frames written to the open stream
     bool active_ = false;
-    bool silenced_ = false;  // the sounding effects stop: the stream closes without playing its queue
-    bool quit_ = false;
-    PcmStream* stream_ = nullptr;  // while open, for the destructor to interrupt
+    bool silenced_ = false;          // the sounding effects stop: the stream closes without playing its queue
+    std::atomic<bool> quit_{false};  // also the halt of the stream's opening, read without the lock
+    PcmStream* stream_ = nullptr;    // while open, for the destructor to interrupt
 
     std::thread worker_;  // last: it starts once everything above exists
 

@@ -1,5 +1,6 @@
 // The main loop runs on a thread of libpulse's own; every call into libpulse on a context or stream
-// is made with the loop locked.
+// is made with the loop locked. A wait for the server releases that lock, and nothing else is held
+// while it waits, so a hung server keeps waiting only those who asked it for something.
 #include "PulseConnection.h"
 
 #include "SoundIdentity.h"
@@ -17,55 +18,71 @@ PulseConnection::~PulseConnection()
     pa_.pa_threaded_mainloop_free(loop_);
 }
 
-std::unique_ptr<PcmStream> PulseConnection::open(const StreamShape& shape)
+pa_threaded_mainloop* PulseConnection::loop()
 {
     std::lock_guard guard(mutex_);
     if (loop_ == nullptr) {
         loop_ = pa_.pa_threaded_mainloop_new();
-        if (loop_ == nullptr)
-            return nullptr;
-        if (pa_.pa_threaded_mainloop_start(loop_) < 0) {
+        if (loop_ != nullptr && pa_.pa_threaded_mainloop_start(loop_) < 0) {
             pa_.pa_threaded_mainloop_free(loop_);
             loop_ = nullptr;
-            return nullptr;
         }
     }
-    pa_.pa_threaded_mainloop_lock(loop_);
+    return loop_;
+}
+
+std::unique_ptr<PcmStream> PulseConnection::open(const StreamShape& shape, const std::atomic<bool>& halt)
+{
+    pa_threaded_mainloop* const l = loop();
+    if (l == nullptr)
+        return nullptr;
+    pa_.pa_threaded_mainloop_lock(l);
     std::unique_ptr<PcmStream> stream;
-    if (connected())
-        stream = PulseStream::connect(pa_, loop_, context_, shape);
-    pa_.pa_threaded_mainloop_unlock(loop_);
+    if (connected(halt))
+        stream = PulseStream::connect(pa_, l, context_, shape, halt);
+    pa_.pa_threaded_mainloop_unlock(l);
     return stream;
 }
 
-bool PulseConnection::connected()
+void PulseConnection::wake()
 {
-    if (context_ != nullptr && pa_.pa_context_get_state(context_) == PA_CONTEXT_READY)
-        return true;
-    dropContext();
-    pa_proplist* props = pa_.pa_proplist_new();
-    pa_.pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, SoundIdentity::ApplicationName);
-    pa_.pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, SoundIdentity::IconName);
-    context_ = pa_.pa_context_new_with_proplist(pa_.pa_threaded_mainloop_get_api(loop_), SoundIdentity::ApplicationName,
-                                                props);
-    pa_.pa_proplist_free(props);
-    if (context_ == nullptr)
-        return false;
-    pa_.pa_context_set_state_callback(context_, &PulseConnection::wake, this);
-    // Only a server that runs already: the game never starts one of its own.
-    if (pa_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    std::lock_guard guard(mutex_);
+    if (loop_ == nullptr)
+        return;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    pa_.pa_threaded_mainloop_signal(loop_, 0);
+    pa_.pa_threaded_mainloop_unlock(loop_);
+}
+
+bool PulseConnection::connected(const std::atomic<bool>& halt)
+{
+    // A context another caller is still connecting is waited for, not made again.
+    if (context_ == nullptr || !PA_CONTEXT_IS_GOOD(pa_.pa_context_get_state(context_))) {
         dropContext();
-        return false;
+        pa_proplist* props = pa_.pa_proplist_new();
+        pa_.pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, SoundIdentity::ApplicationName);
+        pa_.pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, SoundIdentity::IconName);
+        context_ = pa_.pa_context_new_with_proplist(pa_.pa_threaded_mainloop_get_api(loop_),
+                                                    SoundIdentity::ApplicationName, props);
+        pa_.pa_proplist_free(props);
+        if (context_ == nullptr)
+            return false;
+        pa_.pa_context_set_state_callback(context_, &PulseConnection::contextChanged, this);
+        // Only a server that runs already: the game never starts one of its own.
+        if (pa_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            dropContext();
+            return false;
+        }
     }
-    for (;;) {
+    // While this waits another caller may find the context failed and make a new one.
+    while (context_ != nullptr) {
         const pa_context_state_t state = pa_.pa_context_get_state(context_);
         if (state == PA_CONTEXT_READY)
             return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            break;
+        if (!PA_CONTEXT_IS_GOOD(state) || halt)
+            return false;
         pa_.pa_threaded_mainloop_wait(loop_);
     }
-    dropContext();
     return false;
 }
 
@@ -79,7 +96,7 @@ void PulseConnection::dropContext()
     context_ = nullptr;
 }
 
-void PulseConnection::wake(pa_context*, void* self)
+void PulseConnection::contextChanged(pa_context*, void* self)
 {
     auto* c = static_cast<PulseConnection*>(self);
     c->pa_.pa_threaded_mainloop_signal(c->loop_, 0);

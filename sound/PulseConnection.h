@@ -3,6 +3,7 @@
 // sound is to be heard. A context the server has dropped is made anew for the next stream, so a
 // server that comes back is used again.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -15,17 +16,23 @@ public:
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
-    // A stream of the given shape, or none when no server answers. Safe from several threads.
-    std::unique_ptr<PcmStream> open(const StreamShape& shape);
+    // A stream of the given shape, or none when no server answers, or once `halt` is raised and
+    // wake() called while the server has not answered (a hung one). Safe from several threads: each
+    // waits for the server on its own, and none holds up another's halt.
+    std::unique_ptr<PcmStream> open(const StreamShape& shape, const std::atomic<bool>& halt);
+    // Wakes every open() that waits for the server, to look at its halt again. Waits for no server.
+    void wake();
 
 private:
     const PulseFunctions& pa_;
-    std::mutex mutex_;  // open() from the effects' and the music's threads
+    std::mutex mutex_;  // the loop's making, by the first open(), against wake()
     pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
+    pa_context* context_ = nullptr;  // with the loop locked
 
+    // The loop, made and started where it is not yet; none when that fails.
+    pa_threaded_mainloop* loop();
     // With the loop locked: a ready context, made anew where the last one failed.
-    bool connected();
+    bool connected(const std::atomic<bool>& halt);
     void dropContext();
-    static void wake(pa_context*, void* self);
+    static void contextChanged(pa_context*, void* self);
 };

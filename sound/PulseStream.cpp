@@ -5,7 +5,8 @@
 #include "SoundIdentity.h"
 
 std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
-                                                  pa_context* context, const StreamShape& shape)
+                                                  pa_context* context, const StreamShape& shape,
+                                                  const std::atomic<bool>& halt)
 {
     const pa_sample_spec sample{PA_SAMPLE_S16LE, std::uint32_t(shape.Rate), 2};
     const auto bytes = [&](int ms) { return std::uint32_t(std::int64_t(shape.Rate) * ms / 1000 * 4); };
@@ -39,7 +40,7 @@ std::unique_ptr<PulseStream> PulseStream::connect(const PulseFunctions& pa, pa_t
             const pa_stream_state_t state = pa.pa_stream_get_state(s);
             if (state == PA_STREAM_READY)
                 return stream;
-            if (!PA_STREAM_IS_GOOD(state))
+            if (!PA_STREAM_IS_GOOD(state) || halt)
                 break;
             pa.pa_threaded_mainloop_wait(loop);
         }
@@ -57,10 +58,16 @@ PulseStream::PulseStream(const PulseFunctions& pa, pa_threaded_mainloop* loop, p
 PulseStream::~PulseStream()
 {
     pa_.pa_threaded_mainloop_lock(loop_);
-    pa_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
-    pa_.pa_stream_disconnect(stream_);
-    pa_.pa_stream_unref(stream_);
+    if (pa_.pa_stream_get_state(stream_) == PA_STREAM_CREATING) {
+        // Given up on before the server answered (a hung one): a disconnect cannot reach the stream
+        // yet, and left alone it would be made and kept on the server when the server goes on.
+        pa_.pa_stream_set_state_callback(stream_, &PulseStream::closeOnAnswer, const_cast<PulseFunctions*>(&pa_));
+    } else {
+        pa_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_.pa_stream_disconnect(stream_);
+        pa_.pa_stream_unref(stream_);
+    }
     pa_.pa_threaded_mainloop_unlock(loop_);
 }
 
@@ -164,4 +171,17 @@ void PulseStream::wakeForRoom(pa_stream* stream, std::size_t, void* self)
 void PulseStream::done(pa_stream* stream, int, void* self)
 {
     wake(stream, self);
+}
+
+// Once made it is closed; once closed or failed (the connection's end included) it is released.
+void PulseStream::closeOnAnswer(pa_stream* stream, void* functions)
+{
+    const auto& pa = *static_cast<const PulseFunctions*>(functions);
+    const pa_stream_state_t state = pa.pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
+        pa.pa_stream_disconnect(stream);
+    } else if (!PA_STREAM_IS_GOOD(state)) {
+        pa.pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa.pa_stream_unref(stream);
+    }
 }

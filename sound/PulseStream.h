@@ -10,9 +10,11 @@
 class PulseStream : public PcmStream {
 public:
     // With the loop locked: connects a stream on `context`, which is ready; none when the server
-    // refuses it.
+    // refuses it, or once `halt` is raised (the loop signalled) while the server has not answered.
     static std::unique_ptr<PulseStream> connect(const PulseFunctions& pa, pa_threaded_mainloop* loop,
-                                                pa_context* context, const StreamShape& shape);
+                                                pa_context* context, const StreamShape& shape,
+                                                const std::atomic<bool>& halt);
+    // A stream the server has not yet answered for is closed once it does, by the loop's thread.
     ~PulseStream() override;
 
     bool write(const std::int16_t* samples, std::size_t frames) override;
@@ -36,4 +38,5 @@ private:
     static void wake(pa_stream*, void* self);
     static void wakeForRoom(pa_stream*, std::size_t, void* self);
     static void done(pa_stream*, int, void* self);
+    static void closeOnAnswer(pa_stream* stream, void* functions);
 };

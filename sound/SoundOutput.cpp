@@ -39,13 +39,23 @@ const AlsaFunctions* SoundOutput::alsa()
     return alsaResolved_ ? &alsa_ : nullptr;
 }
 
-std::unique_ptr<PcmStream> SoundOutput::open(const StreamShape& shape)
+std::unique_ptr<PcmStream> SoundOutput::open(const StreamShape& shape, const std::atomic<bool>* halt)
 {
+    static const std::atomic<bool> never{false};
+    const std::atomic<bool>& giveUp = halt != nullptr ? *halt : never;
     if (connection_) {
-        if (auto stream = connection_->open(shape))
+        if (auto stream = connection_->open(shape, giveUp))
             return stream;
+        if (giveUp)
+            return nullptr;
     }
     if (const AlsaFunctions* functions = alsa())
         return AlsaStream::open(*functions, shape);
     return nullptr;
+}
+
+void SoundOutput::wake()
+{
+    if (connection_)
+        connection_->wake();
 }

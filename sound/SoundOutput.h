@@ -4,6 +4,7 @@
 // libasound only when it is needed (there too where libpulse does not load). Nothing talks to a
 // server or a device until a stream is asked for, and each stream is made on its own.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,7 +42,12 @@ public:
 
     // A new stream on the sound server, else on ALSA's default device; none when neither answers.
     // Safe from several threads; it waits for the server, so the callers are the sound's threads.
-    std::unique_ptr<PcmStream> open(const StreamShape& shape);
+    // A caller that may be told to give up passes `halt`: once it is raised and wake() called, a
+    // wait for the server ends with no stream (and no try of ALSA instead).
+    std::unique_ptr<PcmStream> open(const StreamShape& shape, const std::atomic<bool>* halt = nullptr);
+    // Wakes every open() that waits for the server, to look at its halt again. Returns at once: it
+    // waits for no server.
+    void wake();
 
     // The entry points, for the loader's tests; null where the library did not load. The first
     // call of alsa() loads libasound where nothing has yet.
