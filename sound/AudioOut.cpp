@@ -1,10 +1,12 @@
 // The playback thread sleeps until a start, then opens the input and the stream, and decodes,
-// scales and writes blocks; the stream's pace (it asks for a quarter of its buffer at a time) sets
-// the thread's. At the end of the samples, a failure or a stop it closes both and sleeps again.
+// scales and writes blocks; the stream's pace (it asks for two seconds at a time) sets the
+// thread's. A stream that fails is asked for again and the tune goes on where it was. At the end
+// of the samples, a failure of the input or a stop it closes both and sleeps again.
 #include "AudioOut.h"
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +27,11 @@ void doubleChannels(const std::uint8_t* mono, std::size_t bytes, std::uint8_t* s
 }
 
 }  // namespace
+
+std::chrono::milliseconds AudioOut::retryDelay(int failures)
+{
+    return std::chrono::milliseconds(250 << std::clamp(failures, 0, 3));
+}
 
 AudioOut::AudioOut(SoundOutput& output) : output_(output), thread_(&AudioOut::run, this) {}
 
@@ -48,30 +55,33 @@ void AudioOut::StartPlayback()
             throw std::runtime_error("Component is buisy");
         if (Input == nullptr)
             throw std::runtime_error("Input is not assigned");
-        input_ = Input;
-        input_->Halt = &halt_;
-        volume_ = Volume < 0 ? 0 : Volume > 255 ? 255 : Volume;
-        halt_ = false;
-        written_ = 0;
+        startInput_ = Input;
+        startVolume_ = std::clamp(Volume, 0, 255);
         busy_ = true;
+        ++starts_;
     }
     wake_.notify_all();
 }
 
 void AudioOut::stopPlayback()
 {
-    std::unique_lock lock(mutex_);
-    if (!busy_)
-        return;
-    interrupt();
-    wake_.wait(lock, [this] { return !busy_; });
+    {
+        std::lock_guard lock(mutex_);
+        if (!busy_)
+            return;
+        busy_ = false;
+        interrupt();
+    }
+    wake_.notify_all();
 }
 
+// With the lock. Each step only raises a flag and wakes a waiter: none waits for the server.
 void AudioOut::interrupt()
 {
     halt_ = true;
     if (stream_ != nullptr)
         stream_->interrupt();
+    output_.wake();
 }
 
 bool AudioOut::busy() const
@@ -80,10 +90,22 @@ bool AudioOut::busy() const
     return busy_;
 }
 
+bool AudioOut::sleeping() const
+{
+    std::lock_guard lock(mutex_);
+    return !busy_ && !playing_;
+}
+
 long AudioOut::blocksWritten() const
 {
     std::lock_guard lock(mutex_);
     return written_;
+}
+
+long AudioOut::streamsAsked() const
+{
+    std::lock_guard lock(mutex_);
+    return asked_;
 }
 
 void AudioOut::run()
@@ -92,34 +114,36 @@ void AudioOut::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || busy_; });
-        if (!busy_)
+        if (quit_)
             return;
-        // Also when destroyed right after a start: play() sees the halt and gives up at once.
+        // A stop, or a destroy, made from here on raises the halt again.
+        const long start = starts_;
+        input_ = startInput_;
+        volume_ = startVolume_;
+        halt_ = false;
+        input_->Halt = &halt_;
+        written_ = 0;
+        playing_ = true;
         lock.unlock();
         play();
         lock.lock();
-        busy_ = false;
-        wake_.notify_all();  // a stop waits for this
+        playing_ = false;
+        // The samples ended or the input failed; a stop has already said so, and a start made
+        // since then is the next one to play.
+        if (starts_ == start)
+            busy_ = false;
     }
 }
 
 void AudioOut::play()
 {
-    // Preparing: whatever fails here leaves the output idle, silently.
-    if (!input_->open())
-        return;
+    // Preparing: whatever fails with the input leaves the output idle, silently.
+    const bool opened = input_->open();
     const int channels = input_->channels();
     std::unique_ptr<PcmStream> stream;
-    if (channels == 1 || channels == 2)
-        stream = output_.open({int(input_->sampleRate()), BufferMs, RequestMs, "Music"});
-    bool playing = false;
-    {
-        std::lock_guard lock(mutex_);
-        playing = stream && !halt_;
-        if (playing)
-            stream_ = stream.get();
-    }
-    if (playing) {
+    if (opened && (channels == 1 || channels == 2))
+        stream = openStream();
+    if (stream) {
         std::vector<std::uint8_t> block(BlockBytes);
         std::vector<std::uint8_t> stereo(channels == 1 ? 2 * BlockBytes : 0);
         // Blocks go to the stream a request's worth at a time: one write (and one wake-up of
@@ -143,8 +167,14 @@ void AudioOut::play()
                     ++written_;
                 }
                 if (pending.size() >= batch || ended) {
-                    if (!stream->write(reinterpret_cast<const std::int16_t*>(pending.data()), pending.size() / 4))
-                        break;
+                    // A stream lost with its server: what it did not take goes to the next one.
+                    const auto* samples = reinterpret_cast<const std::int16_t*>(pending.data());
+                    while (stream && !stream->write(samples, pending.size() / 4)) {
+                        closeStream(stream);
+                        stream = openStream();
+                    }
+                    if (!stream)
+                        break;  // halted
                     pending.clear();
                 }
                 if (ended) {
@@ -155,11 +185,37 @@ void AudioOut::play()
                 }
             }
         } catch (...) {
-            // Any failure in playback ends it quietly, like the end of the samples.
+            // Any other failure in playback ends it quietly, like the end of the samples.
         }
+        closeStream(stream);
+    }
+    input_->close();
+}
+
+std::unique_ptr<PcmStream> AudioOut::openStream()
+{
+    const StreamShape shape{int(input_->sampleRate()), BufferMs, RequestMs, "Music"};
+    for (int failures = 0; !halt_; ++failures) {
+        std::unique_ptr<PcmStream> stream = output_.open(shape, &halt_);
+        std::unique_lock lock(mutex_);
+        ++asked_;
+        if (halt_)
+            return nullptr;  // a stream found meanwhile closes after the lock is let go
+        if (stream) {
+            stream_ = stream.get();
+            return stream;
+        }
+        // No output answers: not a busy loop, and a stop or destroy ends the wait at once.
+        wake_.wait_for(lock, retryDelay(failures), [this] { return halt_.load(); });
+    }
+    return nullptr;
+}
+
+void AudioOut::closeStream(std::unique_ptr<PcmStream>& stream)
+{
+    {
         std::lock_guard lock(mutex_);
         stream_ = nullptr;
     }
     stream.reset();
-    input_->close();
 }

@@ -1,13 +1,22 @@
 // The music output (AudioOut1): plays its input on a playback thread of its own, on a stream of the
-// sound output with a long buffer (four seconds, refilled a quarter at a time), so the server and
-// the thread wake about once a second. The stream exists only while the tune plays.
+// sound output with a long buffer (eight seconds, refilled two seconds at a time), so the server and
+// the thread wake about once every two seconds. The stream exists only while the tune plays.
 //
-// Everything that touches the tune's file (opening it, reading its headers, decoding) happens on
-// the playback thread, so no file, however large or strange, can hold up the caller; stopping and
-// destroying interrupt whatever the thread is doing.
+// Everything that touches the tune's file or the sound server (opening the file, reading its
+// headers, decoding, opening and writing the stream) happens on the playback thread, and the
+// callers' calls only leave it a request: a file, however large or strange, or a sound server that
+// hangs never holds up the caller. Only the destroy waits, for the thread, whose every wait gives
+// up at once when asked.
+//
+// A stream lost with its server (one that crashed or was restarted) is asked for again, after a
+// quarter of a second and then twice as long each time up to two seconds, so a server that answers
+// again has the tune back within about two seconds, from where it was, while one that is gone
+// costs the thread a wake-up every two seconds.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,8 +36,14 @@ public:
     static constexpr int BufferMs = 8000;
     static constexpr int RequestMs = 2000;
 
+    // How long the thread waits before it asks for a stream again after `failures` tries in a row
+    // have found no output: 250 ms, doubled each time, at most 2 s.
+    static std::chrono::milliseconds retryDelay(int failures);
+
     explicit AudioOut(SoundOutput& output);
-    ~AudioOut();  // destroy: stops without playing what is queued, joins the thread, closes the input
+    // Destroy: stops without playing what is queued and waits for the thread, which gives up at
+    // once whatever it waits for; closes the input.
+    ~AudioOut();
     AudioOut(const AudioOut&) = delete;
     AudioOut& operator=(const AudioOut&) = delete;
 
@@ -36,17 +51,22 @@ public:
     int Volume = 255;  // 0..255; every sample is scaled by Volume / 255
 
     // Returns at once; "Component is buisy" when busy, "Input is not assigned" without an input.
-    // The playback thread then opens the input and the stream; whatever fails there leaves the
-    // output idle, silently.
+    // The playback thread then opens the input and the stream; whatever fails with the input leaves
+    // the output idle, silently, and while no output answers the thread asks again (retryDelay).
     void StartPlayback();
-    // Stops at once without playing what is queued, closes the input and goes idle: nothing is
-    // decoded any more and the playback thread sleeps. Returns once it is idle; nothing when idle.
+    // Ends playback without playing what is queued and returns at once: the thread closes the
+    // stream and the input and sleeps (sleeping()) as soon as it is free, a hung server waiting
+    // on none of it. Nothing when idle.
     void stopPlayback();
 
-    // From a start until the samples end for good, playback fails or it is stopped.
+    // From a start until the samples end for good, the input fails or it is stopped.
     bool busy() const;
+    // The playback thread sleeps, the input and the stream closed: after a stop, once it has done so.
+    bool sleeping() const;
     // Blocks decoded and handed on to the output since the start.
     long blocksWritten() const;
+    // Streams asked of the output since the thread began, found or not.
+    long streamsAsked() const;
 
 private:
     SoundOutput& output_;
@@ -55,12 +75,17 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool busy_ = false;
+    bool playing_ = false;  // the thread is at a start's work: from it until input and stream are closed
     bool quit_ = false;
+    long starts_ = 0;                // a start made while the thread still ends an earlier one is seen
     std::atomic<bool> halt_{false};  // stop or destroy: the input and the stream give up at once
     PcmStream* stream_ = nullptr;    // while open, for stop and destroy to interrupt
     long written_ = 0;
+    long asked_ = 0;
+    VorbisIn* startInput_ = nullptr;  // the start's, for the thread to take
+    int startVolume_ = 255;
 
-    // Set by StartPlayback before the playback thread is woken; owned by that thread afterwards.
+    // Owned by the playback thread while it plays.
     VorbisIn* input_ = nullptr;
     int volume_ = 255;
 
@@ -68,5 +93,8 @@ private:
 
     void run();
     void play();
+    // A stream for the input's format, asked for until one is found; none once halted.
+    std::unique_ptr<PcmStream> openStream();
+    void closeStream(std::unique_ptr<PcmStream>& stream);
     void interrupt();
 };

@@ -50,11 +50,13 @@ public:
     // StartPlayback does.
     void startMusic();
     // The window's close: the music output is destroyed, the tune stops at once. Again: nothing.
+    // It waits for the music's thread only, which gives up at once whatever it waits for.
     void closeMusic();
 
     // The player's switches, both on at first; they change only what is heard, never what is built.
-    // Music off: the tune stops at once, its stream closes and its thread sleeps. On again: once
-    // the window has started the tune, it starts again from its beginning.
+    // Music off: the tune stops at once, and its stream closes and its thread sleeps as soon as the
+    // thread is free; nothing here waits for it or for the server. On again: once the window has
+    // started the tune, it starts again from its beginning.
     void setMusicOn(bool on);
     bool musicOn() const { return musicOn_; }
     // Effects off: the sounding effects stop and PlayClip plays nothing until they are on again.

@@ -121,8 +121,10 @@ TEST_F(Music, StopClosesTheStreamAtOnceAndAStartAfterItPlaysFromTheBeginning)
         music->StartPlayback();
         const auto heard = recording->fromFirstSound(44100);
         EXPECT_TRUE(heard == looped(input.FileName, false, 44100));
+        // The stop returns at once; the thread closes the input and the stream right after.
         music->stopPlayback();
         EXPECT_FALSE(music->busy());
+        EXPECT_TRUE(Poll::until([&] { return music->sleeping(); }, 10s));
         EXPECT_FALSE(input.isOpen());
         EXPECT_TRUE(streamGone());
     }

@@ -2,6 +2,8 @@
 // folder: its own socket (anonymous access), a null sink, no modules of the desktop's.
 #include "PulseServer.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -52,6 +54,16 @@ void PulseServer::kill()
 {
     server_->stop(SIGKILL);
     server_.reset();
+}
+
+void PulseServer::freeze()
+{
+    ::kill(server_->pid(), SIGSTOP);
+}
+
+void PulseServer::thaw()
+{
+    ::kill(server_->pid(), SIGCONT);
 }
 
 std::string PulseServer::pactl(const std::string& arguments) const

@@ -31,6 +31,10 @@ public:
     // The server goes away (killed, as a crash would) and comes back on the same socket.
     void kill();
     void start();
+    // The server hangs (stopped, as a debugger or a suspended session leaves one: its socket
+    // open, nothing answered) and goes on again. pactl waits while it hangs.
+    void freeze();
+    void thaw();
 
     // pactl's output for the given arguments, run against this server.
     std::string pactl(const std::string& arguments) const;
