@@ -31,17 +31,19 @@ pa_threaded_mainloop* PulseConnection::loop()
     return loop_;
 }
 
-std::unique_ptr<PcmStream> PulseConnection::open(const StreamShape& shape, const std::atomic<bool>& halt)
+PulseConnection::Opened PulseConnection::open(const StreamShape& shape, const std::atomic<bool>& halt)
 {
+    Opened opened;
     pa_threaded_mainloop* const l = loop();
-    if (l == nullptr)
-        return nullptr;
+    if (l == nullptr) {
+        opened.noServer = true;
+        return opened;
+    }
     pa_.pa_threaded_mainloop_lock(l);
-    std::unique_ptr<PcmStream> stream;
-    if (connected(halt))
-        stream = PulseStream::connect(pa_, l, context_, shape, halt);
+    if (connected(halt, opened.noServer))
+        opened.stream = PulseStream::connect(pa_, l, context_, shape, halt);
     pa_.pa_threaded_mainloop_unlock(l);
-    return stream;
+    return opened;
 }
 
 void PulseConnection::wake()
@@ -54,7 +56,7 @@ void PulseConnection::wake()
     pa_.pa_threaded_mainloop_unlock(loop_);
 }
 
-bool PulseConnection::connected(const std::atomic<bool>& halt)
+bool PulseConnection::connected(const std::atomic<bool>& halt, bool& noServer)
 {
     // A context another caller is still connecting is waited for, not made again.
     if (context_ == nullptr || !PA_CONTEXT_IS_GOOD(pa_.pa_context_get_state(context_))) {
@@ -71,6 +73,7 @@ bool PulseConnection::connected(const std::atomic<bool>& halt)
         // Only a server that runs already: the game never starts one of its own.
         if (pa_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             dropContext();
+            noServer = true;
             return false;
         }
     }
@@ -79,7 +82,11 @@ bool PulseConnection::connected(const std::atomic<bool>& halt)
         const pa_context_state_t state = pa_.pa_context_get_state(context_);
         if (state == PA_CONTEXT_READY)
             return true;
-        if (!PA_CONTEXT_IS_GOOD(state) || halt)
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            noServer = pa_.pa_context_errno(context_) == PA_ERR_CONNECTIONREFUSED;
+            return false;
+        }
+        if (halt)
             return false;
         pa_.pa_threaded_mainloop_wait(loop_);
     }

@@ -19,7 +19,11 @@ public:
     // A stream of the given shape, or none when no server answers, or once `halt` is raised and
     // wake() called while the server has not answered (a hung one). Safe from several threads: each
     // waits for the server on its own, and none holds up another's halt.
-    std::unique_ptr<PcmStream> open(const StreamShape& shape, const std::atomic<bool>& halt);
+    struct Opened {
+        std::unique_ptr<PcmStream> stream;
+        bool noServer = false;  // none: nothing listens where a server would (not one that hangs)
+    };
+    Opened open(const StreamShape& shape, const std::atomic<bool>& halt);
     // Wakes every open() that waits for the server, to look at its halt again. Waits for no server.
     void wake();
 
@@ -31,8 +35,9 @@ private:
 
     // The loop, made and started where it is not yet; none when that fails.
     pa_threaded_mainloop* loop();
-    // With the loop locked: a ready context, made anew where the last one failed.
-    bool connected(const std::atomic<bool>& halt);
+    // With the loop locked: a ready context, made anew where the last one failed. `noServer` is
+    // set where it failed as nothing listened.
+    bool connected(const std::atomic<bool>& halt, bool& noServer);
     void dropContext();
     static void contextChanged(pa_context*, void* self);
 };

@@ -23,6 +23,7 @@ struct PulseFunctions {
     decltype(&::pa_context_set_state_callback) pa_context_set_state_callback = nullptr;
     decltype(&::pa_context_connect) pa_context_connect = nullptr;
     decltype(&::pa_context_get_state) pa_context_get_state = nullptr;
+    decltype(&::pa_context_errno) pa_context_errno = nullptr;
     decltype(&::pa_context_disconnect) pa_context_disconnect = nullptr;
     decltype(&::pa_context_unref) pa_context_unref = nullptr;
     decltype(&::pa_stream_new_with_proplist) pa_stream_new_with_proplist = nullptr;
@@ -53,15 +54,15 @@ struct PulseFunctions {
                TAVLO_RESOLVE(pa_proplist_sets) && TAVLO_RESOLVE(pa_proplist_free) &&
                TAVLO_RESOLVE(pa_context_new_with_proplist) && TAVLO_RESOLVE(pa_context_set_state_callback) &&
                TAVLO_RESOLVE(pa_context_connect) && TAVLO_RESOLVE(pa_context_get_state) &&
-               TAVLO_RESOLVE(pa_context_disconnect) && TAVLO_RESOLVE(pa_context_unref) &&
-               TAVLO_RESOLVE(pa_stream_new_with_proplist) && TAVLO_RESOLVE(pa_stream_set_state_callback) &&
-               TAVLO_RESOLVE(pa_stream_set_write_callback) && TAVLO_RESOLVE(pa_stream_connect_playback) &&
-               TAVLO_RESOLVE(pa_stream_get_state) && TAVLO_RESOLVE(pa_stream_writable_size) &&
-               TAVLO_RESOLVE(pa_stream_write) && TAVLO_RESOLVE(pa_stream_drain) &&
-               TAVLO_RESOLVE(pa_stream_update_timing_info) && TAVLO_RESOLVE(pa_stream_get_timing_info) &&
-               TAVLO_RESOLVE(pa_stream_disconnect) && TAVLO_RESOLVE(pa_stream_unref) &&
-               TAVLO_RESOLVE(pa_operation_get_state) && TAVLO_RESOLVE(pa_operation_unref) &&
-               TAVLO_RESOLVE(pa_operation_cancel);
+               TAVLO_RESOLVE(pa_context_errno) && TAVLO_RESOLVE(pa_context_disconnect) &&
+               TAVLO_RESOLVE(pa_context_unref) && TAVLO_RESOLVE(pa_stream_new_with_proplist) &&
+               TAVLO_RESOLVE(pa_stream_set_state_callback) && TAVLO_RESOLVE(pa_stream_set_write_callback) &&
+               TAVLO_RESOLVE(pa_stream_connect_playback) && TAVLO_RESOLVE(pa_stream_get_state) &&
+               TAVLO_RESOLVE(pa_stream_writable_size) && TAVLO_RESOLVE(pa_stream_write) &&
+               TAVLO_RESOLVE(pa_stream_drain) && TAVLO_RESOLVE(pa_stream_update_timing_info) &&
+               TAVLO_RESOLVE(pa_stream_get_timing_info) && TAVLO_RESOLVE(pa_stream_disconnect) &&
+               TAVLO_RESOLVE(pa_stream_unref) && TAVLO_RESOLVE(pa_operation_get_state) &&
+               TAVLO_RESOLVE(pa_operation_unref) && TAVLO_RESOLVE(pa_operation_cancel);
 #undef TAVLO_RESOLVE
     }
 };

@@ -1,5 +1,5 @@
 // Tries the sound server first for every stream: a server that went away and came back is used
-// again, and one that is gone leaves ALSA's default device (or silence).
+// again, and where none listens ALSA's default device (or silence) is used.
 #include "SoundOutput.h"
 
 #include "AlsaStream.h"
@@ -44,10 +44,12 @@ std::unique_ptr<PcmStream> SoundOutput::open(const StreamShape& shape, const std
     static const std::atomic<bool> never{false};
     const std::atomic<bool>& giveUp = halt != nullptr ? *halt : never;
     if (connection_) {
-        if (auto stream = connection_->open(shape, giveUp))
-            return stream;
-        if (giveUp)
-            return nullptr;
+        PulseConnection::Opened opened = connection_->open(shape, giveUp);
+        // A server that is there but hangs, or refuses the stream, is not passed over for ALSA:
+        // ALSA's default device is often that very server (its pulse plugin), which would wait for
+        // it with no way to give up.
+        if (opened.stream || !opened.noServer || giveUp)
+            return std::move(opened.stream);
     }
     if (const AlsaFunctions* functions = alsa())
         return AlsaStream::open(*functions, shape);

@@ -40,7 +40,8 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // A new stream on the sound server, else on ALSA's default device; none when neither answers.
+    // A new stream on the sound server, else, where no server listens, on ALSA's default device;
+    // none when neither answers.
     // Safe from several threads; it waits for the server, so the callers are the sound's threads.
     // A caller that may be told to give up passes `halt`: once it is raised and wake() called, a
     // wait for the server ends with no stream (and no try of ALSA instead).
