@@ -243,12 +243,16 @@ TEST_F(GameSoundOnServer, WhileTheServerHangsEveryCallOfTheWindowAnswersAtOnceAn
             {"a new game's click", [&] { sound.clips().PlayClip(ClipClick, false); }},
             {"the victory", [&] { sound.clips().PlayClip(ClipWin, false); }},
         };
+        std::chrono::steady_clock::duration slowest{};
         for (const auto& c : calls) {
             SCOPED_TRACE(c.what);
             const auto took = window.answerAfter(c.call);
             ASSERT_TRUE(took) << "the window's thread waits for the server";
             EXPECT_LT(*took, WindowAnswers);
+            slowest = std::max(slowest, *took);
         }
+        RecordProperty("slowest_answer_us",
+                       int(std::chrono::duration_cast<std::chrono::microseconds>(slowest).count()));
         EXPECT_TRUE(music.busy());
     }
     // Going on, the server plays the effects asked for while it hung, and then the tune alone: the
@@ -281,7 +285,7 @@ TEST_F(GameSoundOnServer, TheCloseWhileTheServerHangsWaitsForNoServerAndLeavesNo
         });
     }
     ASSERT_TRUE(took) << "the close waits for the hung server";
-    RecordProperty("close_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(*took).count()));
+    RecordProperty("close_us", int(std::chrono::duration_cast<std::chrono::microseconds>(*took).count()));
     EXPECT_TRUE(Poll::until([&] { return streams() == 0; }, 20s));
 }
 
