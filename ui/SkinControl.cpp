@@ -1,6 +1,7 @@
 // Dragging the window by its skin.
 #include "SkinControl.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -26,20 +27,23 @@ void SkinControl::mousePressEvent(QMouseEvent* event)
         return;
     QWidget* top = window();
     QWindow* handle = top->windowHandle();
-    movingBySystem_ = handle && WindowMove::start(handle, event->scenePosition());
+    movingBySystem_ =
+        handle && WindowMove::moverFor(QGuiApplication::platformName(), *event) == WindowMove::Mover::WindowSystem &&
+        WindowMove::start(handle, event->scenePosition());
     if (movingBySystem_)
         return;
-    // No window manager to do it, or the button is already up: move the window ourselves with
+    // A touch on X, no window manager to do it, or the button is already up: the window follows
     // the pointer's motion until the release.
     movingByHand_ = true;
-    grabOffset_ = event->globalPosition().toPoint() - top->pos();
+    pressedAt_ = event->globalPosition();
+    windowAtPress_ = top->pos();
 }
 
 void SkinControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (movingByHand_ && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - grabOffset_);
+        follow(event->globalPosition());
 }
 
 void SkinControl::mouseReleaseEvent(QMouseEvent* event)
@@ -47,10 +51,20 @@ void SkinControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    // A finger may leave the glass a little from its last motion: the window stays under it.
+    if (movingByHand_)
+        follow(event->globalPosition());
     movingByHand_ = false;
     // The window manager takes the release while it moves the window; one that reaches us came
     // before the manager took the pointer.
     if (movingBySystem_ && window()->windowHandle())
         WindowMove::cancel(window()->windowHandle());
     movingBySystem_ = false;
+}
+
+// Only the press's two places count, never where the window is now: the window system reports
+// each move back a moment later, and a position read meanwhile would be an older one.
+void SkinControl::follow(QPointF pointer)
+{
+    window()->move(windowAtPress_ + (pointer - pressedAt_).toPoint());
 }

@@ -1,8 +1,9 @@
 // The skin control (CoolForm1): the skin picture under everything. A left-button press on it moves
-// the window: the window system's move from the press's place where it offers one, otherwise the
-// window follows the pointer until the button is released. It raises no click.
+// the window: the window system's move from the press's place where it offers one (WindowMove),
+// otherwise the window follows the pointer or finger until it is released. It raises no click.
 #pragma once
 #include <QPoint>
+#include <QPointF>
 #include <QRegion>
 
 #include "PictureBox.h"
@@ -23,8 +24,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Moves the window by the pointer's way from the press, on the screen.
+    void follow(QPointF pointer);
+
     QRegion clip_;
     bool movingBySystem_ = false;  // the window manager was asked to move the window
     bool movingByHand_ = false;
-    QPoint grabOffset_;  // pointer position minus the window's position when the move began
+    QPointF pressedAt_;     // the pointer on the screen at the press
+    QPoint windowAtPress_;  // the window's place then
 };

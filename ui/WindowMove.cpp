@@ -9,6 +9,8 @@
 #include "WindowMove.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,13 @@ void sendMoveResize(xcb_connection_t* c, xcb_window_t root, xcb_window_t window,
 }
 
 }  // namespace
+
+WindowMove::Mover WindowMove::moverFor(QStringView platform, const QMouseEvent& press)
+{
+    const bool fromTouch = press.source() != Qt::MouseEventNotSynthesized && press.pointingDevice() &&
+                           press.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    return fromTouch && platform == u"xcb" ? Mover::Game : Mover::WindowSystem;
+}
 
 bool WindowMove::start(QWindow* window, QPointF pressedAt)
 {
