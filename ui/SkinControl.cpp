@@ -51,9 +51,6 @@ void SkinControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    // A finger may leave the glass a little from its last motion: the window stays under it.
-    if (movingByHand_)
-        follow(event->globalPosition());
     movingByHand_ = false;
     // The window manager takes the release while it moves the window; one that reaches us came
     // before the manager took the pointer.
