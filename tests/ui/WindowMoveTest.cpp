@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "ScratchRunFolder.h"
 #include "SkinControl.h"
 #include "TForm1.h"
 #include "WindowMove.h"
@@ -113,6 +114,7 @@ class SkinPressTest : public ::testing::TestWithParam<TouchCase> {};
 TEST_P(SkinPressTest, ReachesTheSkinAsThePressTheRuleLooksFor)
 {
     const TouchCase c = GetParam();
+    const ScratchRunFolder folder;
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
