@@ -32,7 +32,8 @@ test_packages=(
 # the windows' own session bus with the accessibility bus's launcher, as on a desktop.
 bench_packages=(gnome-taquin linux-perf valgrind pipewire pipewire-pulse wireplumber dbus-daemon
   dbus-session-bus-common libglib2.0-bin at-spi2-core)
-package_packages=(dpkg-dev file lintian devscripts)
+# hardening-check is in devscripts.
+package_packages=(dpkg-dev file lintian devscripts desktop-file-utils appstream)
 
 for group in "$@"; do
   case $group in

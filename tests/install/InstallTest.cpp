@@ -1,6 +1,7 @@
-// The installation: `cmake --install` into a staging folder gives exactly the expected files, the
-// desktop entry and the AppStream metadata validate, and the installed launcher, started from `/`
-// by an unprivileged player under Xvfb, shows the window and keeps that player's best score.
+// The installation, from the Debian package or `cmake --install` into a staging folder: exactly the
+// expected files, the desktop entry and the AppStream metadata validate, and the installed
+// launcher, started from `/` by an unprivileged player under Xvfb, shows the window and keeps that
+// player's best score.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,37 +43,50 @@ int run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     return child.waitExit(Patience).value_or(-1);
 }
 
-// The staged installation, made once for the whole suite, with /usr as its prefix.
+// The installed files, for the whole suite: the root that TAVLO_INSTALLED_ROOT names (the Debian
+// package unpacked, as CI's packaging run gives it), or else `cmake --install` of this build into
+// a staging folder with /usr as its prefix.
 class InstallTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         std::string pattern = (fs::temp_directory_path() / "tavlo-install-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make the staging folder");
-        stage_ = new fs::path(pattern);
+            throw std::runtime_error("cannot make the test's folder");
+        work_ = new fs::path(pattern);
         // An unprivileged player must reach the installed files, as under /usr.
-        fs::permissions(*stage_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
-        const int code = run({CMAKE_COMMAND, "--install", TAVLO_BUILD_DIR, "--prefix", "/usr"},
-                             ChildProcess::environmentWith({"DESTDIR=" + stage_->string()}),
-                             *stage_ / "../" / (stage_->filename().string() + ".log"));
-        installed_ = code == 0;
+        fs::permissions(*work_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        if (const char* given = getenv("TAVLO_INSTALLED_ROOT"); given != nullptr && *given != '\0') {
+            root_ = new fs::path(given);
+            installed_ = fs::is_regular_file(*root_ / "usr/games/tavlo");
+            return;
+        }
+        root_ = new fs::path(*work_ / "root");
+        installed_ = run({CMAKE_COMMAND, "--install", TAVLO_BUILD_DIR, "--prefix", "/usr"},
+                         ChildProcess::environmentWith({"DESTDIR=" + root_->string()}), scratchFile("install")) == 0;
     }
 
     static void TearDownTestSuite()
     {
         std::error_code ignored;
-        fs::remove(stage_->parent_path() / (stage_->filename().string() + ".log"), ignored);
-        fs::remove_all(*stage_, ignored);
-        delete stage_;
+        fs::remove_all(*work_, ignored);
+        delete work_;
+        delete root_;
     }
 
-    void SetUp() override { ASSERT_TRUE(installed_) << "cmake --install failed"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(installed_) << "no installation in " << *root_ << ": " << readFile(scratchFile("install"));
+    }
 
-    static fs::path installed(const std::string& path) { return *stage_ / "usr" / path; }
+    static fs::path installed(const std::string& path) { return *root_ / "usr" / path; }
 
-    static inline fs::path* stage_ = nullptr;
+    // A file for a command's output, beside the installed files, never among them.
+    static fs::path scratchFile(const std::string& name) { return *work_ / (name + ".txt"); }
+
+    static inline fs::path* work_ = nullptr;
+    static inline fs::path* root_ = nullptr;
     static inline bool installed_ = false;
 };
 
@@ -136,13 +150,14 @@ private:
 TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
 {
     std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(*stage_))
+    for (const auto& entry : fs::recursive_directory_iterator(*root_))
         if (!entry.is_directory())
-            found.insert(fs::relative(entry.path(), *stage_).string());
+            found.insert(fs::relative(entry.path(), *root_).string());
     const std::set<std::string> expected{
         "usr/games/tavlo",
         "usr/lib/games/tavlo/tavlo",
         "usr/share/applications/org.tavlo.Tavlo.desktop",
+        "usr/share/doc/tavlo/changelog.gz",
         "usr/share/doc/tavlo/copyright",
         "usr/share/games/tavlo/data/data.iso",
         "usr/share/games/tavlo/data/tavl.ogg",
@@ -158,7 +173,7 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
         "usr/share/icons/hicolor/32x32/apps/org.tavlo.Tavlo.png",
         "usr/share/icons/hicolor/48x48/apps/org.tavlo.Tavlo.png",
         "usr/share/icons/hicolor/64x64/apps/org.tavlo.Tavlo.png",
-        "usr/share/man/man6/tavlo.6",
+        "usr/share/man/man6/tavlo.6.gz",
         "usr/share/metainfo/org.tavlo.Tavlo.metainfo.xml",
     };
     EXPECT_EQ(found, expected);
@@ -171,7 +186,7 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
 // Library look-ups, dlopen's included, search only the system's folders, never the program's own.
 TEST_F(InstallTest, InstalledProgramCarriesNoLibrarySearchPath)
 {
-    const fs::path output = *stage_ / "../dynamic.txt";
+    const fs::path output = scratchFile("dynamic");
     ASSERT_EQ(run({"readelf", "--dynamic", installed("lib/games/tavlo/tavlo").string()},
                   ChildProcess::environmentWith({"LC_ALL=C"}), output),
               0);
@@ -184,7 +199,7 @@ TEST_F(InstallTest, InstalledProgramCarriesNoLibrarySearchPath)
 
 TEST_F(InstallTest, DesktopEntryAndMetadataValidate)
 {
-    const fs::path output = *stage_ / "../validate.txt";
+    const fs::path output = scratchFile("validate");
     const std::vector<std::vector<std::string>> checks{
         {"desktop-file-validate", installed("share/applications/org.tavlo.Tavlo.desktop").string()},
         {"appstreamcli", "validate", "--no-net", installed("share/metainfo/org.tavlo.Tavlo.metainfo.xml").string()},
