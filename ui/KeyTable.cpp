@@ -56,8 +56,15 @@ std::string keyUsage()
 std::string keySentence()
 {
     std::string text = "Keys:";
-    for (const KeyBinding& key : Keys)
-        text += " " + spoken(key.keys) + " " + key.does + ";";
+    // Appended piece by piece: " " + spoken(...) would insert at the front of a new string, where
+    // GCC 12's optimiser warns of an overlapping copy that cannot happen.
+    for (const KeyBinding& key : Keys) {
+        text += ' ';
+        text += spoken(key.keys);
+        text += ' ';
+        text += key.does;
+        text += ';';
+    }
     text.back() = '.';
     return text;
 }
