@@ -27,7 +27,7 @@ dpkg-deb -x "$package" "$unpacked"
 # Control-flow protection is left out of the check: Debian 12's C start files carry no IBT/SHSTK
 # marks, so no program linked here can have them, whatever its own flags.
 hardening-check --quiet --nocfprotection "$unpacked/usr/lib/games/tavlo/tavlo" >&2
-lintian --fail-on error,warning --no-tag-display-limit "$package" >&2
+lintian --fail-on error,warning --tag-display-limit 0 "$package" >&2
 # The installed desktop entry and metadata as a desktop and a software centre read them. Two
 # pedantic hints remain: the id's capital letter, which is the desktop id's, and <developer>, which
 # Debian 12's validator (AppStream 0.16) predates; neither fails the check.
