@@ -9,7 +9,7 @@
 
 inline constexpr int SlotPitch = 88;
 inline constexpr int TileCount = 9;
-inline constexpr int HoleTile = 9;  // Panel9, the black tile: the hole is wherever it stands
+inline constexpr int HoleTile = 9;  // the black tile: the hole is wherever it stands
 
 struct TilePosition {
     int Left = 0;

@@ -1,4 +1,4 @@
-// The clip list (zvuky): the game's three effects, played through the effects device.
+// The clip list: the game's three effects, played through the effects device.
 #pragma once
 #include <vector>
 

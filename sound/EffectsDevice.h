@@ -1,4 +1,4 @@
-// The effects device (DXSound1): mixes the sounding instances of the clips itself and plays them on
+// The effects device: mixes the sounding instances of the clips itself and plays them on
 // one stream of the sound output that exists only while an effect sounds. The stream is made for
 // the first instance, and drained and closed after the last one ends: between effects the game
 // keeps nothing open that would hold the sound server awake.

@@ -1,7 +1,6 @@
 // The game's sound as one piece: the music input, the sound output, the effects device, the music
-// output and the clip list, built and torn down in one fixed order. The window names them
-// VorbisIn1, DXSound1, AudioOut1 and zvuky; the sound tests build the same piece on their own
-// servers and devices.
+// output and the clip list, built and torn down in one fixed order. The sound tests build the same
+// piece on their own servers and devices.
 //
 // Built: the decoder libraries and the music input first, so a missing decoder library fails
 // before the output's libraries are looked at; then the sound output (libpulse, libasound), the

@@ -1,4 +1,4 @@
-// The music input (VorbisIn1): the Ogg Vorbis file the tune is decoded from.
+// The music input: the Ogg Vorbis file the tune is decoded from.
 #pragma once
 #include <atomic>
 #include <cstddef>

@@ -33,18 +33,18 @@ struct Naming {
 
 // Each button's name says what it does; the hints ("Exit") are the layout's own and stay.
 const Naming Fixed[] = {
-    {&WindowControls::Image11, QAccessible::StaticText, "Target pattern", NotDealt},
-    {&WindowControls::Image13, QAccessible::Button, "Close", "Closes the game."},
-    {&WindowControls::Image14, QAccessible::Button, "Minimize", ""},
-    {&WindowControls::Image15, QAccessible::Button, "New game", "Scrambles the board and deals a new target."},
-    {&WindowControls::Image16, QAccessible::Button, "Help", "Shows the instructions."},
-    {&WindowControls::Image18, QAccessible::Button, "Exit", "Closes the game."},
-    {&WindowControls::Panel10, QAccessible::Grouping, "Board", ""},
-    {&WindowControls::Panel11, QAccessible::Dialog, "Victory", "The board matches the target."},
-    {&WindowControls::Image20, QAccessible::Button, "Close, new game", "Starts a new game."},
-    {&WindowControls::Panel12, QAccessible::Dialog, "How to play", ""},
-    {&WindowControls::Image22, QAccessible::StaticText, "Instructions", Instructions},
-    {&WindowControls::Image23, QAccessible::Button, "Close help", "Closes the instructions."},
+    {&WindowControls::preview, QAccessible::StaticText, "Target pattern", NotDealt},
+    {&WindowControls::close, QAccessible::Button, "Close", "Closes the game."},
+    {&WindowControls::minimise, QAccessible::Button, "Minimize", ""},
+    {&WindowControls::newGame, QAccessible::Button, "New game", "Scrambles the board and deals a new target."},
+    {&WindowControls::help, QAccessible::Button, "Help", "Shows the instructions."},
+    {&WindowControls::exit, QAccessible::Button, "Exit", "Closes the game."},
+    {&WindowControls::board, QAccessible::Grouping, "Board", ""},
+    {&WindowControls::victory, QAccessible::Dialog, "Victory", "The board matches the target."},
+    {&WindowControls::victoryClose, QAccessible::Button, "Close, new game", "Starts a new game."},
+    {&WindowControls::helpOverlay, QAccessible::Dialog, "How to play", ""},
+    {&WindowControls::instructions, QAccessible::StaticText, "Instructions", Instructions},
+    {&WindowControls::helpClose, QAccessible::Button, "Close help", "Closes the instructions."},
 };
 
 struct Counter {
@@ -54,9 +54,9 @@ struct Counter {
 };
 
 const Counter Counters[] = {
-    {&WindowControls::Label1, "Moves", ""},
-    {&WindowControls::Label3, "Best score", "The fewest moves of a win so far."},
-    {&WindowControls::Label2, "Winning moves", ""},
+    {&WindowControls::moves, "Moves", ""},
+    {&WindowControls::best, "Best score", "The fewest moves of a win so far."},
+    {&WindowControls::winningMoves, "Winning moves", ""},
 };
 
 int colourOf(Colour fill)
@@ -89,7 +89,7 @@ AccessibleNames::AccessibleNames(QWidget& form, const WindowControls& controls, 
         tile->setAccessibleRole(QAccessible::Button);
     // Every press of the help button reads the help, also when it is shown already. The window's
     // own handler was connected first, so the help is shown by now.
-    QObject::connect(controls_.Image16, &Control::clicked, &form_,
+    QObject::connect(controls_.help, &Control::clicked, &form_,
                      [this] { announce(QStringLiteral("How to play. ") + QLatin1String(Instructions)); });
     refresh();
 }
@@ -154,8 +154,8 @@ void AccessibleNames::refresh()
         const bool first = !describedFills_;
         describedFills_ = fills;
         const QString text = previewText(round_);
-        if (controls_.Image11->accessibleDescription() != text) {
-            controls_.Image11->setAccessibleDescription(text);
+        if (controls_.preview->accessibleDescription() != text) {
+            controls_.preview->setAccessibleDescription(text);
             if (!first && text != QLatin1String(NotDealt))
                 announceTarget();
         }
@@ -165,7 +165,7 @@ void AccessibleNames::refresh()
     // The overlay says it too, for a reader that reaches it by Tab.
     if (round_.victoryShown() && !victorySeen_) {
         const QString message = victoryMessage(moves, round_.state().BestScore);
-        controls_.Panel11->setAccessibleDescription(message);
+        controls_.victory->setAccessibleDescription(message);
         announce(message);
     }
     victorySeen_ = round_.victoryShown();

@@ -29,12 +29,12 @@ KeyboardPlay::KeyboardPlay(QWidget& form, const WindowControls& controls, const 
 // close buttons (over the board), then the two small buttons at the bottom.
 std::vector<Control*> KeyboardPlay::buttonsBefore() const
 {
-    return {controls_.Image15, controls_.Image16, controls_.Image18};
+    return {controls_.newGame, controls_.help, controls_.exit};
 }
 
 std::vector<Control*> KeyboardPlay::buttonsAfter() const
 {
-    return {controls_.Image20, controls_.Image23, controls_.Image14, controls_.Image13};
+    return {controls_.victoryClose, controls_.helpClose, controls_.minimise, controls_.close};
 }
 
 Control* KeyboardPlay::tileAt(int slotColumn, int slotRow) const
@@ -101,8 +101,8 @@ void KeyboardPlay::refresh()
 {
     auto* focused = qobject_cast<Control*>(QApplication::focusWidget());
     // While an overlay is shown, where the player was when it opened is kept.
-    if (focused != nullptr && focused->reachable() && !controls_.Panel11->isVisible() &&
-        !controls_.Panel12->isVisible())
+    if (focused != nullptr && focused->reachable() && !controls_.victory->isVisible() &&
+        !controls_.helpOverlay->isVisible())
         before_ = focused;
     if (mark_ == nullptr)
         return;
@@ -131,14 +131,14 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             pressed = tileBesideHole(-1, 0);
             break;
         case Qt::Key_F2:
-            pressed = controls_.Image15;
+            pressed = controls_.newGame;
             break;
         case Qt::Key_F1:
-            pressed = controls_.Image16;
+            pressed = controls_.help;
             break;
         case Qt::Key_Escape:
             // The topmost overlay first.
-            for (Control* close : {controls_.Image23, controls_.Image20})
+            for (Control* close : {controls_.helpClose, controls_.victoryClose})
                 if (close->reachable()) {
                     pressed = close;
                     break;
@@ -162,9 +162,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_N) {
-        pressed = controls_.Image15;
+        pressed = controls_.newGame;
     } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Q) {
-        pressed = controls_.Image18;
+        pressed = controls_.exit;
     } else {
         return false;
     }

@@ -3,19 +3,19 @@
 
 QtTimerSwitch::QtTimerSwitch()
 {
-    timer2_.setInterval(DealInterval);
-    timer1_.setInterval(ShuffleInterval);
+    deal_.setInterval(DealInterval);
+    shuffle_.setInterval(ShuffleInterval);
     // The shuffle's 20 ms steps are what the player sees move; keep them even.
-    timer1_.setTimerType(Qt::PreciseTimer);
+    shuffle_.setTimerType(Qt::PreciseTimer);
 }
 
 void QtTimerSwitch::setEnabled(TimerId timer, bool on)
 {
     if (timer == TimerId::Watch) {
-        timer3On_ = on;
+        watchOn_ = on;
         return;
     }
-    QTimer& t = timer == TimerId::Shuffle ? timer1_ : timer2_;
+    QTimer& t = timer == TimerId::Shuffle ? shuffle_ : deal_;
     if (!on)
         t.stop();
     else if (!t.isActive())
@@ -26,11 +26,11 @@ bool QtTimerSwitch::enabled(TimerId timer) const
 {
     switch (timer) {
     case TimerId::Shuffle:
-        return timer1_.isActive();
+        return shuffle_.isActive();
     case TimerId::Deal:
-        return timer2_.isActive();
+        return deal_.isActive();
     case TimerId::Watch:
         break;
     }
-    return timer3On_;
+    return watchOn_;
 }

@@ -22,12 +22,12 @@ void RoundView::show(const Round& round)
     controls_.winningMoves->setCaption(QString::fromStdString(round.winningMovesText()));
     controls_.best->setCaption(QString::fromStdString(round.bestText()));
     controls_.victory->setVisible(round.victoryShown());
-    controls_.help->setVisible(round.helpShown());
-    if (round.scoreLines() != shownSkore_) {
-        shownSkore_ = round.scoreLines();
-        controls_.skore->clear();
-        for (const std::string& line : shownSkore_) {
-            auto* item = new QListWidgetItem(singleByteText(line), controls_.skore);
+    controls_.helpOverlay->setVisible(round.helpShown());
+    if (round.scoreLines() != shownLines_) {
+        shownLines_ = round.scoreLines();
+        controls_.scoreLines->clear();
+        for (const std::string& line : shownLines_) {
+            auto* item = new QListWidgetItem(singleByteText(line), controls_.scoreLines);
             item->setSizeHint(QSize(0, Layout::SkoreItemHeight));
         }
     }

@@ -15,14 +15,14 @@ class RoundView {
 public:
     // The window's controls that show the round; the window owns them.
     struct Controls {
-        std::array<BevelPanel*, 9> tiles;           // Panel1 .. Panel9
-        std::array<RoundedShape*, 9> previewCells;  // Shape1 .. Shape9
-        TextLabel* moves;                           // Label1
-        TextLabel* winningMoves;                    // Label2
-        TextLabel* best;                            // Label3
-        BevelPanel* victory;                        // Panel11
-        BevelPanel* help;                           // Panel12
-        QListWidget* skore;
+        std::array<BevelPanel*, 9> tiles;           // tile k at [k - 1]
+        std::array<RoundedShape*, 9> previewCells;  // cell k at [k - 1]
+        TextLabel* moves;
+        TextLabel* winningMoves;
+        TextLabel* best;
+        BevelPanel* victory;      // the victory overlay
+        BevelPanel* helpOverlay;  // the instructions
+        QListWidget* scoreLines;  // the score file's lines, hidden
     };
 
     explicit RoundView(const Controls& controls) : controls_(controls) {}
@@ -32,5 +32,5 @@ public:
 private:
     Controls controls_;
     // The lines the list holds, so that it is refilled only when they change.
-    std::vector<std::string> shownSkore_;
+    std::vector<std::string> shownLines_;
 };

@@ -1,6 +1,6 @@
-// The skin control (CoolForm1): the skin picture under everything. A left-button press on it moves
-// the window: the window system's move from the press's place where it offers one (WindowMove),
-// otherwise the window follows the pointer or finger until it is released. It raises no click.
+// The skin control: the skin picture under everything. A left-button press on it moves the window:
+// the window system's move from the press's place where it offers one, otherwise the window follows
+// the pointer or finger until it is released. It raises no click.
 #pragma once
 #include <QPoint>
 #include <QPointF>

@@ -94,7 +94,7 @@ void TForm1::buildControls()
     // The shape is set now, so the window is round before it is ever shown.
     WindowShape::apply(*this, *CoolForm1, pictureScale_);
 
-    controls_.Image11 = addPicture(this, "Image11", Image11, "frame", {.autoSize = true, .centred = true});
+    controls_.preview = addPicture(this, "Image11", Image11, "frame", {.autoSize = true, .centred = true});
     for (int k : Layout::PreviewCreationOrder) {
         auto* cell = new RoundedShape(this, Layout::previewCell(k), RoundedShape::Kind::RoundRect,
                                       toQColor(BlankColour), Qt::black);
@@ -105,20 +105,20 @@ void TForm1::buildControls()
     addPicture(this, "Image12", Image12, "pipe", {.autoSize = true, .transparent = true});
     PictureBox* exitButton = addPicture(this, "Image13", Image13, "close", {.autoSize = true});
     hint(exitButton, "Exit");
-    controls_.Image13 = exitButton;
+    controls_.close = exitButton;
     connect(exitButton, &Control::clicked, this, [this] { dispatch([this] { Image13Click(); }); });
     PictureBox* minimise = addPicture(this, "Image14", Image14, "minimize", {.autoSize = true});
     hint(minimise, "Minimize");
-    controls_.Image14 = minimise;
+    controls_.minimise = minimise;
     connect(minimise, &Control::clicked, this, [this] { dispatch([this] { Image14Click(); }); });
     PictureBox* newGame = addPicture(this, "Image15", Image15, "newgame", {.autoSize = true});
-    controls_.Image15 = newGame;
+    controls_.newGame = newGame;
     connect(newGame, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
     PictureBox* help = addPicture(this, "Image16", Image16, "help", {.autoSize = true});
-    controls_.Image16 = help;
+    controls_.help = help;
     connect(help, &Control::clicked, this, [this] { dispatch([this] { Image16Click(); }); });
     PictureBox* exit = addPicture(this, "Image18", Image18, "exit", {.autoSize = true, .transparent = true});
-    controls_.Image18 = exit;
+    controls_.exit = exit;
     connect(exit, &Control::clicked, this, [this] { dispatch([this] { Image18Click(); }); });
     auto* counterFrame =
         new RoundedShape(this, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black, QColor(0xC0, 0xC0, 0xC0));
@@ -129,12 +129,12 @@ void TForm1::buildControls()
     addPicture(this, "Image21", Image21, "best", {.autoSize = true, .centred = true});
     Label3 = new TextLabel(this, Layout::Label3, Layout::LabelPixelSize, QStringLiteral("0"), pictureScale_);
     Label3->setObjectName(QStringLiteral("Label3"));
-    controls_.Label1 = Label1;
-    controls_.Label3 = Label3;
+    controls_.moves = Label1;
+    controls_.best = Label3;
 
     Panel10 = new BevelPanel(this, Layout::Panel10, BevelPanel::Frame::None);
     Panel10->setObjectName(QStringLiteral("Panel10"));
-    controls_.Panel10 = Panel10;
+    controls_.board = Panel10;
     for (int k = 1; k <= TileCount; ++k) {
         auto* tile = new BevelPanel(Panel10, QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize),
                                     BevelPanel::Frame::None);
@@ -159,11 +159,11 @@ void TForm1::buildControls()
     addPicture(Panel11, "Image19", Image19, "victory", {.centred = true});
     Label2 = new TextLabel(Panel11, Layout::Label2, Layout::Label2PixelSize, QStringLiteral("0"), pictureScale_);
     Label2->setObjectName(QStringLiteral("Label2"));
-    controls_.Panel11 = Panel11;
-    controls_.Label2 = Label2;
+    controls_.victory = Panel11;
+    controls_.winningMoves = Label2;
     PictureBox* victoryClose = addPicture(Panel11, "Image20", Image20, "close", {.autoSize = true});
     hint(victoryClose, "Exit");
-    controls_.Image20 = victoryClose;
+    controls_.victoryClose = victoryClose;
     // Closing the victory overlay starts a new game.
     connect(victoryClose, &Control::clicked, this, [this] { dispatch([this] { FormCreate(); }); });
 
@@ -176,21 +176,21 @@ void TForm1::buildControls()
     Panel12 = new BevelPanel(this, Layout::Panel12, BevelPanel::Frame::RaisedLowered);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Panel12->hide();
-    controls_.Panel12 = Panel12;
-    controls_.Image22 = addPicture(Panel12, "Image22", Image22, "instructions", {.autoSize = true});
+    controls_.helpOverlay = Panel12;
+    controls_.instructions = addPicture(Panel12, "Image22", Image22, "instructions", {.autoSize = true});
     PictureBox* helpClose = addPicture(Panel12, "Image23", Image23, "close", {.autoSize = true});
     hint(helpClose, "Exit");
-    controls_.Image23 = helpClose;
+    controls_.helpClose = helpClose;
     connect(helpClose, &Control::clicked, this, [this] { dispatch([this] { Image23Click(); }); });
 }
 
 void TForm1::buildComponents()
 {
-    connect(&timers_.timer2(), &QTimer::timeout, this, [this] { dispatch([this] { Timer2Timer(); }); });
-    connect(&timers_.timer1(), &QTimer::timeout, this, [this] { dispatch([this] { Timer1Timer(); }); });
+    connect(&timers_.dealTimer(), &QTimer::timeout, this, [this] { dispatch([this] { Timer2Timer(); }); });
+    connect(&timers_.shuffleTimer(), &QTimer::timeout, this, [this] { dispatch([this] { Timer1Timer(); }); });
 
-    // A failure of the sound's set-up leaves from here, after the controls, as if the sound had
-    // been built in this place.
+    // A failed set-up of the sound throws here, after the controls, as if the sound had been built
+    // in this place.
     sound_ = soundStartup_.take();
     // Built whatever the switches say, so its start-up failures stay the same.
     applySound();

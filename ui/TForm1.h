@@ -33,7 +33,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the whole layout, the timers and the sound components, then runs FormCreate once
-    // through the guard. The pictures and the sound components can fail here; their failure leaves.
+    // through the guard. Throws when the pictures or the sound components cannot be made.
     // The tune and the effects are heard as the settings file says (both without one) unless
     // `allowed` turns them off for this run; the components are built whatever they say.
     explicit TForm1(const QString& settingsFile = {}, const SoundSettings& allowed = {});
@@ -67,6 +67,8 @@ public:
 
     const Round& round() const { return *round_; }
     const KeyboardPlay& keyboard() const { return *keyboard_; }
+    // The controls by their roles, as the keyboard and the screen-reader code see them.
+    const WindowControls& controls() const { return controls_; }
     // What is heard now: the M and S keys switch the tune and the effects and keep the choice.
     const SoundSettings& heard() const { return switches_.heard(); }
 

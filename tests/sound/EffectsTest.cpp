@@ -24,15 +24,15 @@ class Effects : public OnServer {
 protected:
     SoundOutput output;
     EffectsDevice device{output};
-    ClipList zvuky{device, soundfiles::gameClips()};
+    ClipList clips{device, soundfiles::gameClips()};
     const std::vector<std::int16_t> click =
-        soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipClick]));
-    const std::vector<std::int16_t> win = soundfiles::fromFirstSound(soundfiles::clipSamples(zvuky.items()[ClipWin]));
+        soundfiles::fromFirstSound(soundfiles::clipSamples(clips.items()[ClipClick]));
+    const std::vector<std::int16_t> win = soundfiles::fromFirstSound(soundfiles::clipSamples(clips.items()[ClipWin]));
 
     void SetUp() override
     {
         OnServer::SetUp();
-        zvuky.load();
+        clips.load();
         device.setWindowActive(true);
     }
 
@@ -80,7 +80,7 @@ std::size_t firstDifference(const std::vector<std::int16_t>& heard, const std::v
 TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
 {
     EXPECT_EQ(server.playbackStreams(), 0);  // nothing is open before an effect sounds
-    zvuky.PlayClip(ClipClick, false);
+    clips.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
     EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
     EXPECT_TRUE(streamGone());
@@ -88,9 +88,9 @@ TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
 
 TEST_F(Effects, TwoClicksFiftyMillisecondsApartSoundTogether)
 {
-    zvuky.PlayClip(ClipClick2, false);
+    clips.PlayClip(ClipClick2, false);
     std::this_thread::sleep_for(50ms);
-    zvuky.PlayClip(ClipClick2, false);
+    clips.PlayClip(ClipClick2, false);
     const auto got = heard(2 * click.size());
     std::size_t second = 0;
     EXPECT_EQ(firstDifference(got, expectTwo(got, click, click, second)), got.size());
@@ -101,9 +101,9 @@ TEST_F(Effects, TwoClicksFiftyMillisecondsApartSoundTogether)
 
 TEST_F(Effects, TheVictorySoundAndAClickSoundTogetherNeitherCutOff)
 {
-    zvuky.PlayClip(ClipWin, false);
+    clips.PlayClip(ClipWin, false);
     std::this_thread::sleep_for(300ms);
-    zvuky.PlayClip(ClipClick, false);
+    clips.PlayClip(ClipClick, false);
     const auto got = heard(win.size());
     std::size_t click2At = 0;
     EXPECT_EQ(firstDifference(got, expectTwo(got, win, click, click2At)), got.size());
@@ -135,7 +135,7 @@ TEST_F(Effects, AClipListThatGoesSilencesItsClipsFirst)
     // its sound with it, before the bytes are gone.
     auto own = std::make_unique<ClipList>(device, soundfiles::gameClips());
     own->load();
-    const int ownWin = int(zvuky.items().size()) + ClipWin;  // the device numbers the fixture's first
+    const int ownWin = int(clips.items().size()) + ClipWin;  // the device numbers the fixture's first
     own->PlayClip(ClipWin, false);
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
     ASSERT_TRUE(device.lastInstanceSounding(ownWin));
@@ -146,7 +146,7 @@ TEST_F(Effects, AClipListThatGoesSilencesItsClipsFirst)
 
 TEST_F(Effects, TheStreamCarriesTheGamesNameIconAndRole)
 {
-    zvuky.PlayClip(ClipWin, false);
+    clips.PlayClip(ClipWin, false);
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
     const std::string list = streamList();
     EXPECT_NE(list.find("application.name = \"Tavlo\""), std::string::npos) << list;
@@ -157,10 +157,10 @@ TEST_F(Effects, TheStreamCarriesTheGamesNameIconAndRole)
 TEST_F(Effects, NothingIsHeardWhileAnotherWindowIsActive)
 {
     device.setWindowActive(false);
-    zvuky.PlayClip(ClipClick, false);
+    clips.PlayClip(ClipClick, false);
     device.setWindowActive(true);
-    zvuky.PlayClip(static_cast<Clip>(3), false);  // no such clip
-    zvuky.PlayClip(ClipWin, false);
+    clips.PlayClip(static_cast<Clip>(3), false);  // no such clip
+    clips.PlayClip(ClipWin, false);
     // The first sound of all is the victory's: the click made while inactive never sounded, and
     // the clip the list does not hold plays nothing.
     const auto got = heard(win.size());
@@ -169,41 +169,41 @@ TEST_F(Effects, NothingIsHeardWhileAnotherWindowIsActive)
 
 TEST_F(Effects, EffectsOffSilenceTheSoundingOnesAndOnAgainPlayFromTheFirstSample)
 {
-    zvuky.PlayClip(ClipWin, false);
+    clips.PlayClip(ClipWin, false);
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
-    zvuky.setOn(false);
+    clips.setOn(false);
     EXPECT_TRUE(streamGone());
-    zvuky.PlayClip(ClipWin, false);
-    zvuky.PlayClip(ClipClick, true);  // even waiting returns at once
+    clips.PlayClip(ClipWin, false);
+    clips.PlayClip(ClipClick, true);  // even waiting returns at once
     EXPECT_EQ(server.playbackStreams(), 0);
-    zvuky.setOn(true);
+    clips.setOn(true);
     // A new recording: the victory sound's start is in the old one.
     recording = std::make_unique<MonitorRecording>(server, scratch.path("again.raw"));
-    zvuky.PlayClip(ClipClick, false);
+    clips.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
     EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
 }
 
 TEST_F(Effects, AServerThatGoesAwayLeavesSilenceAndOneThatComesBackIsUsed)
 {
-    zvuky.PlayClip(ClipWin, false);
+    clips.PlayClip(ClipWin, false);
     ASSERT_TRUE(Poll::until([&] { return server.playbackStreams() == 1; }, 10s));
     recording.reset();
     server.kill();
     for (int i = 0; i < 5; ++i)
-        zvuky.PlayClip(ClipClick2, false);  // the game goes on
+        clips.PlayClip(ClipClick2, false);  // the game goes on
     // The effects' worker finds the stream gone and closes it.
     EXPECT_TRUE(Poll::until([&] { return !device.lastInstanceSounding(ClipClick2); }, 10s));
     server.start();
     recording = std::make_unique<MonitorRecording>(server, scratch.path("back.raw"));
-    zvuky.PlayClip(ClipClick, false);
+    clips.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
     EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
 }
 
 TEST_F(Effects, AWaitingPlayReturnsOnceItsClipHasBeenMixed)
 {
-    zvuky.PlayClip(ClipClick, true);
+    clips.PlayClip(ClipClick, true);
     EXPECT_FALSE(device.lastInstanceSounding(ClipClick));
     const auto got = heard(click.size());
     EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());

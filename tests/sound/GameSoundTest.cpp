@@ -138,9 +138,9 @@ protected:
 
 TEST_F(GameSoundOnServer, BuiltItOpensNothingAndTheTuneStartsAtTheFirstActivation)
 {
-    const AudioOut& AudioOut1 = *sound.musicOutput();
-    EXPECT_EQ(AudioOut1.Input, &sound.musicInput());
-    EXPECT_EQ(AudioOut1.Volume, 200);
+    const AudioOut& music = *sound.musicOutput();
+    EXPECT_EQ(music.Input, &sound.musicInput());
+    EXPECT_EQ(music.Volume, 200);
     EXPECT_TRUE(sound.musicInput().Loop);
     sound.clips().PlayClip(ClipClick, false);  // the first new game, before the window is active
     EXPECT_EQ(streams(), 0);

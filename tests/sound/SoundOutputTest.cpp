@@ -126,11 +126,11 @@ TEST_F(AlsaFallback, WithoutAServerTheEffectsPlayOnAlsasDefaultDeviceExactly)
 {
     SoundOutput output;
     EffectsDevice device(output);
-    ClipList zvuky(device, soundfiles::gameClips());
-    zvuky.load();
+    ClipList clips(device, soundfiles::gameClips());
+    clips.load();
     device.setWindowActive(true);
-    zvuky.PlayClip(ClipClick, true);
-    const auto click = soundfiles::clipSamples(zvuky.items()[ClipClick]);
+    clips.PlayClip(ClipClick, true);
+    const auto click = soundfiles::clipSamples(clips.items()[ClipClick]);
     // Once the stream is closed the file holds the click and nothing else.
     std::vector<std::int16_t> got;
     Poll::until([&] { return (got = played()).size() >= click.size(); }, std::chrono::seconds(10));

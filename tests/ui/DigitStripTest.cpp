@@ -66,12 +66,12 @@ TEST(DigitStrip, DrawsEveryCaptionAsTheLabelsFontDoes)
         QSize box;
         int pixelSize;
     } labels[] = {
-        {"Label1", Layout::Label1.size(), Layout::LabelPixelSize},
-        {"Label3", Layout::Label3.size(), Layout::LabelPixelSize},
-        {"Label2", Layout::Label2.size(), Layout::Label2PixelSize},
+        {"moves", Layout::Label1.size(), Layout::LabelPixelSize},
+        {"best score", Layout::Label3.size(), Layout::LabelPixelSize},
+        {"winning moves", Layout::Label2.size(), Layout::Label2PixelSize},
         // At 2x a label draws the strip of twice the size in device pixels.
-        {"Label1 at 2x", Layout::Label1.size() * 2, Layout::LabelPixelSize * 2},
-        {"Label2 at 2x", Layout::Label2.size() * 2, Layout::Label2PixelSize * 2},
+        {"moves at 2x", Layout::Label1.size() * 2, Layout::LabelPixelSize * 2},
+        {"winning moves at 2x", Layout::Label2.size() * 2, Layout::Label2PixelSize * 2},
     };
     for (const auto& label : labels) {
         const QImage background = noise(label.box);

@@ -46,12 +46,12 @@ constexpr Spot Board{243, 253};          // the middle tile
 constexpr Spot Corner{3, 3};             // outside the round shape: the desktop
 constexpr Spot LogoStripSide{150, 450};  // the logo strip's empty left side
 constexpr Spot NewGame = centreOf(Layout::Image15);
-constexpr Spot PreviewCell = centreOf(Layout::previewCell(1));  // Shape1
+constexpr Spot PreviewCell = centreOf(Layout::previewCell(1));
 constexpr Spot Minimise = centreOf(Layout::Image14);
-constexpr Spot Exit = centreOf(Layout::Image13);
-constexpr Spot ExitButton = centreOf(Layout::Image18);
-// Image18's see-through black corner, at the bottom left.
-constexpr Spot ExitButtonCorner{Layout::Image18.left() + 1, Layout::Image18.bottom() - 1};
+constexpr Spot CloseSpot = centreOf(Layout::Image13);
+constexpr Spot ExitSpot = centreOf(Layout::Image18);
+// The exit button's see-through black corner, at the bottom left.
+constexpr Spot ExitCorner{Layout::Image18.left() + 1, Layout::Image18.bottom() - 1};
 // Rim pixels that no control covers, to compare with the skin picture.
 constexpr Spot RimSamples[] = {{244, 2}, {3, 244}, {484, 244}, {244, 485}};
 
@@ -393,9 +393,9 @@ TEST_P(TavloCloseTest, ClosingEndsWithZeroAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TavloCloseTest,
-                         ::testing::Values(CloseCase{"Image13", Exit, nullptr},
-                                           CloseCase{"Image18", ExitButton, nullptr},
-                                           CloseCase{"Image18SeeThroughCorner", ExitButtonCorner, nullptr},
+                         ::testing::Values(CloseCase{"CloseButton", CloseSpot, nullptr},
+                                           CloseCase{"ExitButton", ExitSpot, nullptr},
+                                           CloseCase{"ExitButtonSeeThroughCorner", ExitCorner, nullptr},
                                            CloseCase{"WindowManagerClose", {}, "alt+F4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -471,7 +471,7 @@ TEST_P(TavloScoreFileTest, TheBoxComesBeforeTheWindowAndTheGameGoesOn)
     ASSERT_TRUE(xdo().activate(box->id) && xdo().key("Return"));
     const auto w = mainWindow(*tavlo);
     ASSERT_TRUE(w) << report();
-    ASSERT_TRUE(click(*w, Exit));
+    ASSERT_TRUE(click(*w, CloseSpot));
     EXPECT_EQ(tavlo->waitExit(Patience), 0) << report();
     EXPECT_EQ(fs::exists(file), GetParam().contents != nullptr);
     if (GetParam().contents) {
@@ -523,7 +523,7 @@ TEST_P(TavloScoreFileTest, ANewGameAfterTheBoxShufflesAndDealsOnScreen)
         },
         Patience);
     EXPECT_TRUE(dealt) << (moved ? "the preview was never dealt" : "the tiles never moved") << "\n" << report();
-    ASSERT_TRUE(click(*w, Exit));
+    ASSERT_TRUE(click(*w, CloseSpot));
     EXPECT_EQ(tavlo->waitExit(Patience), 0) << report();
 }
 
@@ -645,7 +645,7 @@ TEST_P(TavloTuneFileTest, TheBoardShufflesAndExitWorks)
     };
     const auto first = board();
     EXPECT_TRUE(Poll::until([&] { return board() != first; }, Patience, 20ms)) << "the board never moved";
-    ASSERT_TRUE(click(*w, Exit));
+    ASSERT_TRUE(click(*w, CloseSpot));
     EXPECT_EQ(tavlo->waitExit(Patience), 0) << report();
     EXPECT_EQ(programOutput(), "");
 }
