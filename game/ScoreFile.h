@@ -35,7 +35,7 @@ public:
     // an equal or better score.
     // A save replaces the whole file, each line followed by CR LF. The text goes to a temporary
     // file beside it, which is renamed over the file only once it is complete and on disk, so a
-    // failure leaves the former content as it was; where the folder takes no new file but the
+    // save that fails keeps the former content as it was; where the folder takes no new file but the
     // file itself is writable, the file is rewritten in place, in an order that leaves it holding
     // the former text or the new one whenever a kill comes. "Cannot create file %s" when the
     // folder is missing or the file cannot be written; "Stream write error" when the text cannot

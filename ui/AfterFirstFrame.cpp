@@ -26,19 +26,19 @@ bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event)
 
 void AfterFirstFrame::run()
 {
-    // Decoding the larger pictures took a quarter of the instructions before the first frame, and
-    // until a taskbar or switcher shows the window the icon file's own sizes serve.
+    // Decoding the larger pictures is slow, and until a taskbar or switcher shows the window the
+    // icon file's own sizes serve.
     QIcon icon = window_.windowIcon();
     for (int size : Layout::IconSizes)
         if (!icon.availableSizes().contains(QSize(size, size)))
             icon.addFile(QStringLiteral(":/pictures/tavlo-%1.png").arg(size), QSize(size, size));
     window_.setWindowIcon(icon);
     // The decoders' and the sound set-up's buffers are freed by now, but the C library keeps the
-    // freed pages (about 1 MB) until it is told to give them back.
+    // freed pages until it is told to give them back.
     malloc_trim(0);
     // The clips are in the sound's memory by now, and the icon's sizes, the digit strips and the
     // shape in the window's: what they came from is not read again. So is the 2x set, which Qt 6.4
-    // copies to set its pixel ratio (6 MB; at 1x it is never read). Given back here rather than as
+    // copies to set its pixel ratio (at 1x it is never read). Given back here rather than as
     // they are copied, where it cost the start-up time. The 1x set stays: the window draws straight
     // from it.
     ResourcePages::release(QStringLiteral(":/pictures"));

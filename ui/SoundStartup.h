@@ -16,8 +16,8 @@ public:
     SoundStartup(const SoundStartup&) = delete;
     SoundStartup& operator=(const SoundStartup&) = delete;
 
-    // Waits for the worker and hands its sound over, once. A failure of the set-up leaves from
-    // here, in the caller's place, as if the sound had been built there.
+    // Waits for the worker and hands its sound over, once. Throws the set-up's failure here, in
+    // the caller's place, as if the sound had been built there.
     std::unique_ptr<GameSound> take();
 
 private:

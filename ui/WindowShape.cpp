@@ -28,8 +28,8 @@ std::optional<QRegion> storedShape(const QString& path)
 }
 
 // Qt's X platform has loaded libxcb-shape already; the game finds its request there, at 2x only,
-// rather than linking it: linked, the library is loaded before Qt's and its dynamic linking cost
-// 0.44 M instructions before the first frame at 1x too.
+// rather than linking it: linked, the library would be loaded before Qt's and dynamically linked
+// before the first frame at 1x too.
 using ShapeRectangles = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_shape_op_t, xcb_shape_kind_t, std::uint8_t,
                                               xcb_window_t, std::int16_t, std::int16_t, std::uint32_t,
                                               const xcb_rectangle_t*);

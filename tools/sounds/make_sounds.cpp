@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float TuneQuality = 0.4f;  // about 60 kbit/s for this soft mix: well under 1 MB
+constexpr float TuneQuality = 0.4f;  // a small file for this soft mix
 constexpr int TuneSerial = 0x54617631;
 
 void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
