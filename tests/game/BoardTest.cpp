@@ -3,7 +3,8 @@
 
 #include "Arrangement.h"
 #include "Board.h"
-#include "ModelLcg.h"
+#include "BoardSolver.h"
+#include "RandomSource.h"
 
 TEST(Board, StartsWithEveryTileInItsHomeSlot)
 {
@@ -93,22 +94,37 @@ TEST(Board, SweepChainsTwoSlidesOnlyWhenTheNearerTileHasTheLowerNumber)
     }
 }
 
-TEST(Board, ManySweepsKeepEveryTileOnItsOwnSlotAndMatchTheModel)
+// Every sweep leaves each tile on a slot of its own, slides at most two tiles one slot each the
+// sweep's way, and moves the hole as many slots the other way.
+TEST(Board, ManySweepsKeepEveryTileOnItsOwnSlotAndMoveItTheSweepsWay)
 {
-    ModelLcg draws{20240601};
+    // The slot step of a tile sliding Right, Left, Up, Down: columns, rows.
+    const int columnStep[] = {1, -1, 0, 0};
+    const int rowStep[] = {0, 0, -1, 1};
+    const auto slotOf = [](const Arrangement& a, int tile) {
+        return int(std::find(a.begin() + 1, a.end(), tile) - a.begin());
+    };
+    RandomSource draws;
+    draws.reseed(20240601);
     Board board;
-    Arrangement model = homeArrangement();
     for (int i = 0; i < 5000; ++i) {
-        const unsigned draw = draws.next(4);
+        const unsigned draw = draws.draw(4);
+        const Arrangement before = arrangementOf(board);
         const int slid = board.sweep(static_cast<Slide>(draw));
-        const Arrangement before = model;
-        modelSweep(model, draw);
-        ASSERT_EQ(arrangementOf(board), model) << "after sweep " << i;
-        int moved = 0;
-        for (int slot = 1; slot <= 9; ++slot)
-            moved += before[slot] != model[slot] && model[slot] != 9 ? 1 : 0;
-        ASSERT_EQ(slid, moved);
+        const Arrangement after = arrangementOf(board);
         ASSERT_LE(slid, 2);
+        int moved = 0;
+        for (int tile = 1; tile <= 8; ++tile) {
+            const int from = slotOf(before, tile), to = slotOf(after, tile);
+            if (from == to)
+                continue;
+            ++moved;
+            ASSERT_EQ(to, from + columnStep[draw] + 3 * rowStep[draw]) << "tile " << tile << ", sweep " << i;
+            ASSERT_EQ((to - 1) / 3 - (from - 1) / 3, rowStep[draw]) << "tile " << tile << ", sweep " << i;
+        }
+        ASSERT_EQ(slid, moved) << "sweep " << i;
+        ASSERT_EQ(slotOf(after, HoleTile), slotOf(before, HoleTile) - slid * (columnStep[draw] + 3 * rowStep[draw]))
+            << "sweep " << i;
     }
 }
 
@@ -118,7 +134,7 @@ TEST(Board, CanReachExactlyTheArrangementsThatSlidesReach)
          {homeArrangement(), Arrangement{0, 9, 3, 5, 1, 8, 2, 7, 4, 6}, Arrangement{0, 2, 1, 3, 4, 9, 6, 7, 8, 5}}) {
         Board board;
         placeTiles(board, from);
-        const std::set<Arrangement> reached = reachableBySearch(from);
+        const std::set<Arrangement> reached = BoardSolver::reachable(from);
         EXPECT_EQ(reached.size(), 181440u) << "half of 9!";
         Arrangement target = homeArrangement();
         int agreed = 0;

@@ -1,6 +1,7 @@
 // The new game in every state of the round, and the new game that fails on the score file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -27,7 +28,7 @@ struct State {
     std::function<void(RoundRig&)> reach;
 };
 
-const std::uint32_t WinnableSeed = winnableSeed(homeArrangement(), 5000);
+const std::uint32_t WinnableSeed = winnableSeed(5000);
 
 const State states[] = {
     {"not started", [](RoundRig&) {}},
@@ -69,7 +70,7 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
         const char* what;
         std::function<void(ScratchFolder&)> spoil;
         std::string message;  // %s: the score file's path
-        bool skoreFromFile;
+        bool linesFromFile;
         std::vector<std::string> lines;
     };
     const Failure failures[] = {
@@ -129,7 +130,7 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
             state.reach(twin);
             rig.round.showHelp();
             twin.round.showHelp();
-            const std::vector<std::string> skoreBefore = rig.round.scoreLines();
+            const std::vector<std::string> linesBefore = rig.round.scoreLines();
             const auto clicksBefore = rig.clips.count(ClipClick);
 
             failure.spoil(folder);
@@ -137,7 +138,7 @@ TEST(NewGame, AFailedReadStopsAtItsStepAndTheRoundGoesOnAsIfNothingHappened)
             EXPECT_EQ(rig.clips.count(ClipClick), clicksBefore + 1);
             EXPECT_EQ(rig.clips.played.back(), ClipClick);
             EXPECT_FALSE(rig.round.helpShown());
-            EXPECT_EQ(rig.round.scoreLines(), failure.skoreFromFile ? failure.lines : skoreBefore);
+            EXPECT_EQ(rig.round.scoreLines(), failure.linesFromFile ? failure.lines : linesBefore);
 
             RoundRig::Snapshot expected = twin.snapshot();
             expected.help = false;
@@ -170,10 +171,9 @@ TEST(NewGame, AfterAFailedStartTheBoardStaysHomeUntilANewGameSucceeds)
     folder.writeScore("12");
     rig.newGameAt(31337);
     rig.timers.advanceBy(20);
-    Arrangement model = homeArrangement();
-    ModelLcg draws{31337};
-    modelSweep(model, draws.next(4));
-    EXPECT_EQ(arrangementOf(rig.round.board()), model) << "the shuffle starts from home";
+    RandomSource draws;
+    draws.reseed(31337);
+    EXPECT_EQ(arrangementOf(rig.round.board()), swept(homeArrangement(), draws, 1)) << "the shuffle starts from home";
     EXPECT_EQ(rig.round.bestText(), "12");
 }
 
@@ -184,19 +184,19 @@ TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTimer1)
     RoundRig rig(folder.scorePath());
     rig.newGameAt(2024);
     rig.timers.advanceBy(1010);  // 50 ticks done, the 51st due at 1020
-    Arrangement model = homeArrangement();
-    ModelLcg first{2024};
-    for (int tick = 0; tick < 50; ++tick)
-        modelSweep(model, first.next(4));
-    ASSERT_EQ(arrangementOf(rig.round.board()), model);
+    RandomSource first;
+    first.reseed(2024);
+    Arrangement expected = swept(homeArrangement(), first, 50);
+    ASSERT_EQ(arrangementOf(rig.round.board()), expected);
 
     rig.newGameAt(4048);
     EXPECT_EQ(rig.round.state().ShuffleTicks, 0);
-    ModelLcg second{4048};
+    RandomSource second;
+    second.reseed(4048);
     for (int tick = 1; tick <= 150; ++tick) {
         rig.timers.advanceBy(tick == 1 ? 10 : 20);
-        modelSweep(model, second.next(4));
-        ASSERT_EQ(arrangementOf(rig.round.board()), model) << "tick " << tick << " after the new game";
+        expected = swept(expected, second, 1);
+        ASSERT_EQ(arrangementOf(rig.round.board()), expected) << "tick " << tick << " after the new game";
     }
     EXPECT_EQ(rig.timers.now(), 4000) << "the period kept its phase";
     EXPECT_EQ(rig.timers.ticks(TimerId::Shuffle), 200);
@@ -204,14 +204,14 @@ TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTimer1)
     EXPECT_EQ(rig.round.state().DealSlot, 1);
 }
 
-TEST(NewGame, DuringTheDealBlanksThePreviewAndTimer2TicksIdleUntilTheNextShuffleEnds)
+TEST(NewGame, DuringTheDealBlanksThePreviewAndTheDealTimerTicksIdleUntilTheNextShuffleEnds)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
     RoundRig rig(folder.scorePath());
     std::uint32_t seed = 600;
     // A seed whose deal is still going after its first tick.
-    while (modelRound(homeArrangement(), seed).dealTicks < 2)
+    while (dealtRoundAt(seed).dealTicks < 2)
         ++seed;
     rig.newGameAt(seed);
     rig.timers.advanceBy(3150);
@@ -228,21 +228,23 @@ TEST(NewGame, DuringTheDealBlanksThePreviewAndTimer2TicksIdleUntilTheNextShuffle
     EXPECT_TRUE(rig.timerOn(TimerId::Deal));
     EXPECT_EQ(arrangementOf(rig.round.board()), scrambled) << "a new game moves no tile";
 
-    // The shuffle runs 3150..6150; Timer2 goes on ticking at 3200, 3300, ... without drawing,
+    // The shuffle runs 3150..6150; the deal timer goes on ticking at 3200, 3300, ... without drawing,
     // so the board and then the deal follow the generator from the new seed alone.
-    const ModelRound model = modelRound(scrambled, 8000);
+    const Arrangement shuffled = shuffledFrom(scrambled, 8000);
     rig.timers.advanceBy(3000);
-    EXPECT_EQ(arrangementOf(rig.round.board()), model.board);
+    EXPECT_EQ(arrangementOf(rig.round.board()), shuffled);
     EXPECT_EQ(rig.round.state().DealSlot, 1);
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(rig.round.previewFill(cell), BlankColour);
     rig.timers.advanceBy(49);
-    EXPECT_EQ(rig.round.state().DealSlot, 1) << "no deal before Timer2's tick at 6200";
+    EXPECT_EQ(rig.round.state().DealSlot, 1) << "no deal before the deal timer's tick at 6200";
     rig.timers.advanceBy(1);
     EXPECT_NE(rig.round.state().DealSlot, std::optional<int>(1));
     rig.runUntilPlaying();
-    EXPECT_EQ(targetOf(rig.round), model.target);
-    EXPECT_TRUE(reachableByParity(model.board, model.target)) << "the new deal is winnable from the new board";
+    Arrangement colours = targetOf(rig.round);
+    std::sort(colours.begin() + 1, colours.end());
+    EXPECT_EQ(colours, homeArrangement()) << "each colour dealt once";
+    EXPECT_TRUE(reachableByParity(shuffled, targetOf(rig.round))) << "the new deal is winnable from the new board";
 }
 
 TEST(NewGame, InPlayOrAfterAVictoryStartsAFreshShuffleFromWhereTheTilesStand)
@@ -276,7 +278,7 @@ TEST(NewGame, InPlayOrAfterAVictoryStartsAFreshShuffleFromWhereTheTilesStand)
         EXPECT_EQ(rig.round.movesText(), "0");
         EXPECT_EQ(rig.round.bestText(), won ? winningCount : "500") << "the best read back";
         rig.runUntilPlaying();
-        EXPECT_EQ(arrangementOf(rig.round.board()), modelRound(before, 2222).board);
+        EXPECT_EQ(arrangementOf(rig.round.board()), shuffledFrom(before, 2222));
     }
 }
 

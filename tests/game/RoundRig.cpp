@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "BoardSolver.h"
+
 RoundRig::RoundRig(const std::string& scoreFilePath) : file_(scoreFilePath), round(clips, timers, clock, *file_)
 {
     connectTimers();
@@ -70,7 +72,7 @@ RoundRig::Snapshot RoundRig::snapshot() const
 
 int RoundRig::solveWithoutTheLastWatchTick()
 {
-    const auto clicks = shortestClicks(arrangementOf(round.board()), targetOf(round));
+    const auto clicks = BoardSolver::clicks(arrangementOf(round.board()), targetOf(round));
     if (!clicks)
         return -1;
     if (clicks->empty())

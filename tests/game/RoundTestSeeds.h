@@ -1,42 +1,60 @@
-// Clock readings chosen by tests, and the search for rounds whose dealt target can be reached.
+// Clock readings chosen by tests, found by playing the round itself, and the board a shuffle
+// leaves, replayed with the round's own generator (RandomSourceTest) and board (BoardTest).
 #pragma once
 #include <cstdint>
 
 #include "Arrangement.h"
-#include "ModelDeal.h"
-#include "ModelLcg.h"
+#include "RandomSource.h"
+#include "RoundRig.h"
+#include "StoredLines.h"
 
-// The board after a shuffle from `from` seeded with `ms`, and the target its deal gives, both
-// worked out with the model generator; the draws go on in `draws`.
-struct ModelRound {
+// `from` after `sweeps` of the shuffle's sweeps, each in the direction drawn next from `draws`.
+inline Arrangement swept(const Arrangement& from, RandomSource& draws, int sweeps)
+{
+    Board board;
+    placeTiles(board, from);
+    for (int tick = 0; tick < sweeps; ++tick)
+        board.sweep(static_cast<Slide>(draws.draw(4)));
+    return arrangementOf(board);
+}
+
+// The board after a whole shuffle, 150 sweeps, from `from` seeded with `ms`.
+inline Arrangement shuffledFrom(const Arrangement& from, std::uint32_t ms)
+{
+    RandomSource draws;
+    draws.reseed(ms);
+    return swept(from, draws, 150);
+}
+
+// A round started from the home board at clock reading `ms`, as dealt: the board, the target and
+// the deal's ticks.
+struct DealtRound {
     Arrangement board;
     Arrangement target;
     int dealTicks = 0;
-    int refusals = 0;  // draws of a free colour that the deal did not take
 };
 
-// `fair` false: the deal as it once was, taking every free colour.
-inline ModelRound modelRound(Arrangement from, std::uint32_t ms, bool fair = true)
+inline DealtRound dealtRoundAt(std::uint32_t ms)
 {
-    ModelLcg draws{ms};
-    for (int tick = 0; tick < 150; ++tick)
-        modelSweep(from, draws.next(4));
-    ModelDeal deal(from, fair);
-    ModelRound r{from, {}, 0, 0};
-    for (; !deal.done(); ++r.dealTicks)
-        while (!deal.done() && deal.offer(draws.next(18))) {
-        }
-    r.target = deal.target();
-    r.refusals = deal.refusals();
+    const StoredLines score({"500"});
+    RoundRig rig(score);
+    rig.timers.connect(TimerId::Watch, {});
+    rig.newGameAt(ms);
+    rig.timers.advanceBy(3000);
+    DealtRound r;
+    for (; !rig.round.state().Playing && r.dealTicks < 10000; ++r.dealTicks)
+        rig.timers.advanceBy(100);
+    r.board = arrangementOf(rig.round.board());
+    r.target = targetOf(rig.round);
     return r;
 }
 
-// The first clock reading from `ms` on whose round, started from `from`, can be won, and whose
-// target differs from the shuffled board (so it takes at least one move).
-inline std::uint32_t winnableSeed(const Arrangement& from, std::uint32_t ms)
+// The first clock reading from `ms` on whose round, started from the home board, can be won, and
+// whose target differs from the shuffled board (so it takes at least one move).
+inline std::uint32_t winnableSeed(std::uint32_t ms)
 {
     for (;; ++ms) {
-        const ModelRound r = modelRound(from, ms);
+        const DealtRound r = dealtRoundAt(ms);
         if (r.board != r.target && reachableByParity(r.board, r.target))
             return ms;
     }

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildProcess.h"
 #include "ForkedRun.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
@@ -305,15 +306,6 @@ TEST(ScoreFile, SaveBestWritesOnlyOverAWorseRecordKeepingTheFilesOwnLaterLines)
 
 namespace {
 
-// Starts `body` in a child process of its own; its exit code is what it returns.
-pid_t startProcess(const std::function<int()>& body)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body());
-    return pid;
-}
-
 // A descriptor closed when the scope is left, unless closed (and set to -1) before.
 struct ClosedOnExit {
     int& fd;
@@ -329,16 +321,6 @@ bool writersClosed(int fd)
 {
     pollfd p{fd, POLLIN, 0};
     return poll(&p, 1, 0) == 1 && (p.revents & POLLHUP) != 0;
-}
-
-// Whether the process has ended; its exit code then goes to `code` (-1 for a crash).
-bool ended(pid_t pid, int& code)
-{
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) != pid)
-        return false;
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return true;
 }
 
 }  // namespace
@@ -381,23 +363,20 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
                 }
             };
         };
-        const pid_t a = startProcess(saver(99999, "copy A"));
-        const pid_t b = startProcess(saver(99998, "copy B"));
+        ChildProcess a(saver(99999, "copy A"));
+        ChildProcess b(saver(99998, "copy B"));
         close(going[0]);
         close(lasts[1]);
         const ClosedOnExit stop{going[1]};  // so the copies never save on after a failed check
         const ClosedOnExit answers{lasts[0]};
-        ASSERT_GT(a, 0);
-        ASSERT_GT(b, 0);
 
         const ScoreFile file(folder.scorePath());
         std::int32_t last = 100000;
         int reads = 0, improvements = 0;
-        int codeA = -2, codeB = -2;
         bool endedA = false, endedB = false;
         while (!endedA || !endedB) {
-            endedA = endedA || ended(a, codeA);
-            endedB = endedB || ended(b, codeB);
+            endedA = endedA || !a.running();
+            endedB = endedB || !b.running();
             const std::vector<std::string> lines = file.read().lines;
             ASSERT_EQ(lines.size(), 2u) << "read " << reads;
             const std::int32_t record = ScoreFile::toInteger(lines[0]);
@@ -411,8 +390,8 @@ TEST(ScoreFile, TwoProcessesRacingSavesNeverLoseTheBetterScoreNorLeaveAPartialFi
             last = record;
             ++reads;
         }
-        EXPECT_EQ(codeA, 0);
-        EXPECT_EQ(codeB, 0);
+        EXPECT_EQ(a.waitExit(std::chrono::seconds(0)), 0);
+        EXPECT_EQ(b.waitExit(std::chrono::seconds(0)), 0);
         EXPECT_GE(improvements, Improvements) << "the reads ran while the copies saved";
         std::int32_t sent[2] = {0, 0};
         ASSERT_EQ(read(lasts[0], sent, sizeof sent), ssize_t(sizeof sent));
@@ -428,18 +407,18 @@ namespace {
 // system call, and killed at stop number `killAt`. Whether the save ran to its end before that.
 bool saveKilledAtStop(const ScratchFolder& folder, const std::vector<std::string>& lines, int killAt)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess saver([&] {
         if (!becomeOrdinaryUser() || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-            _exit(2);
+            return 2;
         raise(SIGSTOP);
         try {
             ScoreFile(folder.scorePath()).saveBest(lines);
         } catch (const std::exception&) {
-            _exit(1);
+            return 1;
         }
-        _exit(0);
-    }
+        return 0;
+    });
+    const pid_t child = saver.pid();  // waited for here, stop by stop, as its tracer
     int status = 0;
     waitpid(child, &status, 0);
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
@@ -463,20 +442,24 @@ bool saveKilledAtStop(const ScratchFolder& folder, const std::vector<std::string
 
 }  // namespace
 
-// A folder that takes no new file has the file rewritten in place. Killed after any of the save's
-// system calls, the file holds its former lines or the new ones, never an empty or a mixed file.
-TEST(ScoreFile, AnInPlaceSaveKilledAtAnyPointLeavesTheFormerFileOrTheNewOne)
+// Killed after any of the save's system calls, the file holds its former lines or the new ones,
+// never an empty or a mixed file, and the next save leaves no temporary file behind. A folder that
+// takes new files gets the new file beside the old and renamed over it; a folder that takes no new
+// file has the file rewritten in place.
+TEST(ScoreFile, ASaveKilledAtAnyPointLeavesTheFormerFileOrTheNewOne)
 {
     struct Case {
         const char* what;
+        bool folderTakesNewFiles;
         std::string before;
         std::vector<std::string> saved;
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        {"shorter", "100\r\nshared line\r\n", {"7", "mine"}, {"7", "shared line"}},
-        {"as long", "25\r\nshared\r\n", {"19", "mine"}, {"19", "shared"}},
-        {"longer", "abc\n", {"7", "mine"}, {"7", "mine"}},
+        {"renamed over", true, "100000\r\n", {"99999"}, {"99999"}},
+        {"in place, shorter", false, "100\r\nshared line\r\n", {"7", "mine"}, {"7", "shared line"}},
+        {"in place, as long", false, "25\r\nshared\r\n", {"19", "mine"}, {"19", "shared"}},
+        {"in place, longer", false, "abc\n", {"7", "mine"}, {"7", "mine"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -486,8 +469,9 @@ TEST(ScoreFile, AnInPlaceSaveKilledAtAnyPointLeavesTheFormerFileOrTheNewOne)
             ScratchFolder folder;
             folder.writeScore(c.before);
             fs::permissions(folder.scorePath(), fs::perms::all);
-            fs::permissions(folder.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec |
-                                                     fs::perms::others_read | fs::perms::others_exec);
+            if (!c.folderTakesNewFiles)
+                fs::permissions(folder.dataFolder(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                         fs::perms::others_read | fs::perms::others_exec);
             finished = saveKilledAtStop(folder, c.saved, killAt);
             const std::vector<std::string> lines = ScoreFile(folder.scorePath()).read().lines;
             if (finished)
@@ -495,6 +479,8 @@ TEST(ScoreFile, AnInPlaceSaveKilledAtAnyPointLeavesTheFormerFileOrTheNewOne)
             else
                 ASSERT_TRUE(lines == before || lines == c.after)
                     << "killed at stop " << killAt << ": " << folder.readScore().size() << " bytes";
+            ASSERT_TRUE(ScoreFile(folder.scorePath()).saveBest({"1"}).written) << "after stop " << killAt;
+            ASSERT_EQ(folder.dataEntries(), 1) << "a temporary file left after stop " << killAt;
             ASSERT_LT(killAt, 1000) << "the save never ended";
         }
         EXPECT_GT(killAt, 20) << "a save makes many system calls";
@@ -559,30 +545,6 @@ TEST(ScoreFile, ALongInvalidFirstLineIsQuotedShortenedWithAnEllipsis)
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5))
             << "generous; it takes milliseconds";
     }
-}
-
-TEST(ScoreFile, ASaveKilledAtAnyMomentLeavesNoTemporaryFileAfterTheNextSave)
-{
-    ScratchFolder folder;
-    folder.writeScore("100000\r\n");
-    for (int kill = 0; kill < 20; ++kill) {
-        const pid_t saver = startProcess([&folder] {
-            const ScoreFile file(folder.scorePath());
-            for (int i = 99999;; --i)
-                file.saveBest({std::to_string(i)});
-            return 0;
-        });
-        ASSERT_GT(saver, 0);
-        usleep(static_cast<useconds_t>(2000 + 1500 * kill));
-        ::kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
-        const std::vector<std::string> lines = ScoreFile(folder.scorePath()).read().lines;
-        ASSERT_EQ(lines.size(), 1u) << "a whole file after kill " << kill;
-        ScoreFile::toInteger(lines[0]);
-    }
-    ScoreFile(folder.scorePath()).saveBest({"1"});
-    EXPECT_EQ(folder.readScore(), "1\r\n");
-    EXPECT_EQ(folder.dataEntries(), 1) << "no temporary file left";
 }
 
 TEST(ScoreFile, ASymbolicLinkIsReadAndSavedThroughAndStaysALink)

@@ -1,7 +1,9 @@
-// The shuffle's 150 ticks and the deal's cascade, checked tick by tick against the model generator.
+// The shuffle's 150 ticks and the deal's cascade, checked tick by tick against the draws of the
+// round's own generator.
 #include <gtest/gtest.h>
 
-#include "ModelDeal.h"
+#include <algorithm>
+
 #include "RoundRig.h"
 #include "RoundTestSeeds.h"
 #include "StoredLines.h"
@@ -12,12 +14,13 @@ TEST(Shuffle, RunsExactly150TicksFromTheSeedThenHandsOverToTheDeal)
     RoundRig rig(score);
     const std::uint32_t seed = 45296789;  // 12:34:56.789
     rig.newGameAt(seed);
-    ModelLcg draws{seed};
-    Arrangement model = homeArrangement();
+    RandomSource draws;
+    draws.reseed(seed);
+    Arrangement expected = homeArrangement();
     for (int tick = 1; tick <= 150; ++tick) {
         rig.timers.advanceBy(20);
-        modelSweep(model, draws.next(4));
-        ASSERT_EQ(arrangementOf(rig.round.board()), model) << "tick " << tick;
+        expected = swept(expected, draws, 1);
+        ASSERT_EQ(arrangementOf(rig.round.board()), expected) << "tick " << tick;
         ASSERT_EQ(rig.round.state().ShuffleDirection, std::nullopt);
         if (tick < 150) {
             ASSERT_EQ(rig.round.state().ShuffleTicks, tick);
@@ -38,49 +41,123 @@ TEST(Shuffle, RunsExactly150TicksFromTheSeedThenHandsOverToTheDeal)
 
     rig.timers.advanceBy(99);
     EXPECT_EQ(rig.timers.ticks(TimerId::Shuffle), 150);
-    EXPECT_EQ(rig.round.state().DealSlot, 1) << "the deal waits for Timer2's first period";
+    EXPECT_EQ(rig.round.state().DealSlot, 1) << "the deal waits for the deal timer's first period";
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(rig.round.previewFill(cell), BlankColour);
 }
+
+namespace {
+
+// The dealt cells 1..cell-1 of `target` completed with `colour` in `cell` and the free colours
+// after it in every order: how many of those targets slides can reach from `board`.
+int winnableCompletions(const Arrangement& board, Arrangement target, int cell, int colour)
+{
+    std::vector<int> rest;
+    for (int c = 1; c <= 9; ++c)
+        if (c != colour && std::find(target.begin() + 1, target.begin() + cell, c) == target.begin() + cell)
+            rest.push_back(c);
+    target[std::size_t(cell)] = colour;
+    int winnable = 0;
+    do {
+        std::copy(rest.begin(), rest.end(), target.begin() + cell + 1);
+        winnable += reachableByParity(board, target) ? 1 : 0;
+    } while (std::next_permutation(rest.begin(), rest.end()));
+    return winnable;
+}
+
+// What a deal did, seen tick by tick.
+struct SeenDeal {
+    bool cascade = false;  // two or more cells dealt in one tick
+    bool miss = false;     // a tick ended on a colour dealt already
+    int refusals = 0;      // a tick ended on a free colour that the cell did not take
+};
+
+// Runs the deal of the round of `seed` tick by tick beside the draws of a generator seeded alike,
+// and checks each tick against what a deal must do: cells take the colours drawn (draw / 2 + 1 of a
+// draw in [0, 18)), in cell order, each colour once, cascading while the draws give colours taken;
+// a tick ends on the first draw not taken. A taken colour leaves at least half as many winnable
+// targets as the best free colour would have, so the target can always be won; a free colour is
+// refused only when another would leave more.
+SeenDeal watchDeal(std::uint32_t seed)
+{
+    const StoredLines score({"500"});
+    RoundRig rig(score);
+    rig.newGameAt(seed);
+    rig.timers.advanceBy(3000);
+    EXPECT_EQ(rig.round.state().DealSlot, 1);
+    RandomSource draws;
+    draws.reseed(seed);
+    const Arrangement board = swept(homeArrangement(), draws, 150);
+    EXPECT_EQ(arrangementOf(rig.round.board()), board);
+
+    SeenDeal seen;
+    Arrangement target{};
+    int cell = 1;
+    std::array<int, 10> winnable{};  // for each free colour in the waiting cell
+    int most = 0;
+    const auto dealt = [&](int colour) {
+        return std::find(target.begin() + 1, target.begin() + cell, colour) != target.begin() + cell;
+    };
+    const auto weigh = [&] {
+        for (int c = 1; c <= 9; ++c)
+            winnable[std::size_t(c)] = dealt(c) ? 0 : winnableCompletions(board, target, cell, c);
+        most = *std::max_element(winnable.begin() + 1, winnable.end());
+    };
+    weigh();
+    for (int tick = 1; cell <= 9; ++tick) {
+        if (tick == 1000) {
+            ADD_FAILURE() << "the deal never ended";
+            break;
+        }
+        rig.timers.advanceBy(100);
+        const Arrangement shown = targetOf(rig.round);
+        const int before = cell;
+        while (cell <= 9 && shown[std::size_t(cell)] != 0) {
+            const int colour = int(draws.draw(18) / 2) + 1;
+            EXPECT_EQ(shown[std::size_t(cell)], colour) << "tick " << tick << ", cell " << cell;
+            EXPECT_FALSE(dealt(colour)) << "a colour dealt twice, cell " << cell;
+            EXPECT_GT(winnable[std::size_t(colour)], 0) << "a target spoilt, cell " << cell;
+            EXPECT_GE(2 * winnable[std::size_t(colour)], most) << "a colour far worse than the best, cell " << cell;
+            target[std::size_t(cell++)] = colour;
+            weigh();
+        }
+        seen.cascade = seen.cascade || cell - before >= 2;
+        for (int k = cell; k <= 9; ++k)
+            EXPECT_EQ(shown[std::size_t(k)], 0) << "tick " << tick << ": cell " << k << " before cell " << cell;
+        for (int c = 1; c <= 9; ++c)
+            EXPECT_EQ(rig.round.state().ColourFree[std::size_t(c)], !dealt(c)) << "tick " << tick << ", colour " << c;
+        EXPECT_EQ(rig.round.state().DealSlot, cell > 9 ? std::nullopt : std::optional<int>(cell)) << "tick " << tick;
+        EXPECT_EQ(rig.round.state().Playing, cell > 9) << "tick " << tick;
+        EXPECT_EQ(rig.timerOn(TimerId::Deal), cell <= 9) << "tick " << tick;
+        if (cell <= 9) {
+            const int colour = int(draws.draw(18) / 2) + 1;
+            if (dealt(colour)) {
+                seen.miss = true;
+            } else {
+                ++seen.refusals;
+                EXPECT_LT(winnable[std::size_t(colour)], most) << "the best colour refused, cell " << cell;
+            }
+        }
+    }
+    EXPECT_TRUE(reachableByParity(board, target));
+    EXPECT_EQ(rig.clips.played, std::vector<int>{ClipClick}) << "the deal is silent";
+    const auto ticks = rig.timers.ticks(TimerId::Deal);
+    rig.timers.advanceBy(1000);
+    EXPECT_EQ(rig.timers.ticks(TimerId::Deal), ticks) << "the deal timer stays off once dealt";
+    return seen;
+}
+
+}  // namespace
 
 TEST(Deal, ColoursCellsInOrderCascadingUntilADrawHitsATakenColour)
 {
     bool sawCascade = false, sawMiss = false, sawRefusal = false;
     for (std::uint32_t seed = 1000; seed < 1010; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const StoredLines score({"500"});
-        RoundRig rig(score);
-        rig.newGameAt(seed);
-        rig.timers.advanceBy(3000);
-        ASSERT_EQ(rig.round.state().DealSlot, 1);
-
-        ModelLcg draws{seed};
-        for (int tick = 0; tick < 150; ++tick)
-            draws.next(4);
-        ModelDeal deal(arrangementOf(rig.round.board()));
-        for (int tick = 1; !deal.done(); ++tick) {
-            ASSERT_LT(tick, 1000);
-            rig.timers.advanceBy(100);
-            const int before = deal.cell();
-            while (!deal.done() && deal.offer(draws.next(18))) {
-            }
-            sawCascade = sawCascade || deal.cell() - before >= 2;
-            sawMiss = sawMiss || deal.cell() == before;
-            for (int k = 1; k <= 9; ++k) {
-                ASSERT_EQ(rig.round.previewFill(k), k < deal.cell() ? TileColour[deal.target()[k]] : BlankColour)
-                    << "cell " << k;
-                ASSERT_EQ(rig.round.state().ColourFree[k], deal.free(k)) << "colour " << k;
-            }
-            ASSERT_EQ(rig.round.state().DealSlot, deal.done() ? std::nullopt : std::optional<int>(deal.cell()));
-            ASSERT_EQ(rig.round.state().Playing, deal.done());
-            ASSERT_EQ(rig.timerOn(TimerId::Deal), !deal.done());
-        }
-        sawRefusal = sawRefusal || deal.refusals() > 0;
-        EXPECT_EQ(targetOf(rig.round), deal.target());
-        EXPECT_EQ(rig.clips.played, std::vector<int>{ClipClick}) << "the deal is silent";
-        const auto ticks = rig.timers.ticks(TimerId::Deal);
-        rig.timers.advanceBy(1000);
-        EXPECT_EQ(rig.timers.ticks(TimerId::Deal), ticks) << "Timer2 stays off once dealt";
+        const SeenDeal seen = watchDeal(seed);
+        sawCascade = sawCascade || seen.cascade;
+        sawMiss = sawMiss || seen.miss;
+        sawRefusal = sawRefusal || seen.refusals > 0;
     }
     EXPECT_TRUE(sawCascade) << "no seed dealt two cells in one tick";
     EXPECT_TRUE(sawMiss) << "no seed drew a taken colour";
@@ -151,7 +228,7 @@ TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
     int compared = 0;
     for (std::uint32_t seed = 2000; compared < 5; ++seed) {
         ASSERT_LT(seed, 2100u);
-        if (modelRound(homeArrangement(), seed).refusals > 0)
+        if (watchDeal(seed).refusals > 0)
             continue;
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         ++compared;
@@ -159,9 +236,9 @@ TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
         RoundRig rig(score);
         rig.newGameAt(seed);
         rig.timers.advanceBy(3000);
-        ModelLcg draws{seed};
-        for (int tick = 0; tick < 150; ++tick)
-            draws.next(4);
+        RandomSource draws;
+        draws.reseed(seed);
+        swept(homeArrangement(), draws, 150);
         // The old deal: a draw in [0, 9), every free colour taken.
         Arrangement target{};
         bool free[10] = {false, true, true, true, true, true, true, true, true, true};
@@ -169,7 +246,7 @@ TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
             ASSERT_LT(tick, 1000);
             rig.timers.advanceBy(100);
             while (cell <= 9) {
-                const int colour = static_cast<int>(draws.next(9)) + 1;
+                const int colour = static_cast<int>(draws.draw(9)) + 1;
                 if (!free[colour])
                     break;
                 free[colour] = false;

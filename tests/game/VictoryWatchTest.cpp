@@ -18,7 +18,7 @@ int playToTheWinningClick(RoundRig& rig, std::uint32_t seed)
     return rig.solveWithoutTheLastWatchTick();
 }
 
-const std::uint32_t Seed = winnableSeed(homeArrangement(), 40000);
+const std::uint32_t Seed = winnableSeed(40000);
 
 // The moves that win the round of Seed, played in a folder of its own.
 int movesToWin()
@@ -40,7 +40,7 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
     struct Case {
         std::string file;
         bool saves;
-        std::vector<std::string> skore;  // after the victory
+        std::vector<std::string> lines;  // after the victory
     };
     const Case cases[] = {
         {"1000\nsecond\n\nlast", true, {count, "second", "", "last"}},
@@ -70,7 +70,7 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
         EXPECT_FALSE(rig.timerOn(TimerId::Watch));
         EXPECT_TRUE(rig.round.state().Playing);
         std::string saved;
-        for (const std::string& line : c.skore)
+        for (const std::string& line : c.lines)
             saved += line + "\r\n";
         if (c.saves) {
             EXPECT_EQ(folder.readScore(), saved);
@@ -79,7 +79,7 @@ TEST(VictoryWatch, AWinSavesOnlyABetterCountAndPlaysWinOnce)
             EXPECT_EQ(folder.readScore(), c.file);
             EXPECT_EQ(rig.round.state().BestScore, best);
         }
-        EXPECT_EQ(rig.round.scoreLines(), c.skore);
+        EXPECT_EQ(rig.round.scoreLines(), c.lines);
 
         rig.timers.advanceBy(10000);
         EXPECT_EQ(rig.clips.count(ClipWin), 1) << "a victory is reported once";
@@ -157,8 +157,8 @@ TEST(VictoryWatch, AVictoryNeverMakesTheRecordInTheFileWorse)
         const char* what;
         std::string fileMeanwhile;
         std::string fileAfter;
-        std::string best;  // BestScore and Label3 afterwards
-        std::vector<std::string> skore;
+        std::string best;  // BestScore and the best score shown afterwards
+        std::vector<std::string> lines;
     };
     const std::string better = std::to_string(moves - 1);
     const Case cases[] = {
@@ -177,7 +177,7 @@ TEST(VictoryWatch, AVictoryNeverMakesTheRecordInTheFileWorse)
         a.timers.advanceBy(1);
         ASSERT_TRUE(a.round.victoryShown());
         EXPECT_EQ(folder.readScore(), c.fileAfter);
-        EXPECT_EQ(a.round.scoreLines(), c.skore);
+        EXPECT_EQ(a.round.scoreLines(), c.lines);
         const bool written = c.fileAfter != c.fileMeanwhile;
         EXPECT_EQ(a.round.state().BestScore, written ? moves : std::stoi(c.best));
         EXPECT_EQ(a.round.bestText(), c.best) << "the old best after a save, the file's record otherwise";

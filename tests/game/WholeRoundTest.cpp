@@ -1,6 +1,7 @@
 // Whole rounds from a clock reading to the victory, solved by search in the test.
 #include <gtest/gtest.h>
 
+#include "BoardSolver.h"
 #include "RoundRig.h"
 #include "RoundTestSeeds.h"
 #include "ScratchFolder.h"
@@ -19,7 +20,7 @@ TEST(WholeRound, EveryDealtTargetCanBeWon)
         const Arrangement target = targetOf(rig.round);
         ASSERT_TRUE(reachableByParity(board, target)) << "seed " << seed;
         if (round < 10) {
-            EXPECT_TRUE(shortestClicks(board, target).has_value()) << "seed " << seed;
+            EXPECT_TRUE(BoardSolver::clicks(board, target).has_value()) << "seed " << seed;
         }
     }
 }
@@ -38,7 +39,7 @@ TEST(WholeRound, ShuffleDealSolveAndWin)
             break;
     }
     const Arrangement board = arrangementOf(rig.round.board());
-    const auto clicks = shortestClicks(board, targetOf(rig.round));
+    const auto clicks = BoardSolver::clicks(board, targetOf(rig.round));
     ASSERT_TRUE(clicks.has_value());
     ASSERT_FALSE(clicks->empty());
     ASSERT_LE(clicks->size(), 31u) << "no 3x3 position needs more";

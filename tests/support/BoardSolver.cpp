@@ -16,16 +16,15 @@ constexpr Arrow Arrows[] = {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right};
 std::uint32_t code(const Arrangement& a)
 {
     std::uint32_t c = 0;
-    for (int tile : a)
-        c = c * 9 + std::uint32_t(tile - 1);
+    for (int slot = 1; slot <= 9; ++slot)
+        c = c * 9 + std::uint32_t(a[std::size_t(slot)] - 1);
     return c;
 }
 
-}  // namespace
-
-Arrangement after(const Arrangement& board, Arrow arrow)
+// The slot of the tile that the arrow slides, or 0 when none stands there.
+int slidSlot(const Arrangement& board, Arrow arrow)
 {
-    const int hole = int(std::find(board.begin(), board.end(), 9) - board.begin());
+    const int hole = int(std::find(board.begin() + 1, board.end(), HoleTile) - board.begin());
     // Where the moving tile stands, from the hole.
     int dx = 0, dy = 0;
     switch (arrow) {
@@ -42,11 +41,27 @@ Arrangement after(const Arrangement& board, Arrow arrow)
         dx = -1;
         break;
     }
-    const int x = hole % 3 + dx, y = hole / 3 + dy;
+    const int x = (hole - 1) % 3 + dx, y = (hole - 1) / 3 + dy;
     if (x < 0 || x > 2 || y < 0 || y > 2)
+        return 0;
+    return 1 + x + 3 * y;
+}
+
+}  // namespace
+
+int slidTile(const Arrangement& board, Arrow arrow)
+{
+    const int slot = slidSlot(board, arrow);
+    return slot == 0 ? 0 : board[std::size_t(slot)];
+}
+
+Arrangement after(const Arrangement& board, Arrow arrow)
+{
+    const int slot = slidSlot(board, arrow);
+    if (slot == 0)
         return board;
     Arrangement moved = board;
-    std::swap(moved[std::size_t(hole)], moved[std::size_t(x + 3 * y)]);
+    std::swap(*std::find(moved.begin() + 1, moved.end(), HoleTile), moved[std::size_t(slot)]);
     return moved;
 }
 
@@ -71,6 +86,34 @@ std::optional<std::vector<Arrow>> solve(const Arrangement& from, const Arrangeme
     for (Arrangement a = to; a != from; a = cameFrom[code(a)].first)
         arrows.insert(arrows.begin(), cameFrom[code(a)].second);
     return arrows;
+}
+
+std::optional<std::vector<int>> clicks(const Arrangement& from, const Arrangement& to)
+{
+    const auto arrows = solve(from, to);
+    if (!arrows)
+        return std::nullopt;
+    std::vector<int> tiles;
+    Arrangement board = from;
+    for (Arrow arrow : *arrows) {
+        tiles.push_back(slidTile(board, arrow));
+        board = after(board, arrow);
+    }
+    return tiles;
+}
+
+std::set<Arrangement> reachable(const Arrangement& from)
+{
+    std::set<Arrangement> seen{from};
+    std::vector<Arrangement> open{from};
+    while (!open.empty()) {
+        const Arrangement a = open.back();
+        open.pop_back();
+        for (Arrow arrow : Arrows)
+            if (const Arrangement b = after(a, arrow); seen.insert(b).second)
+                open.push_back(b);
+    }
+    return seen;
 }
 
 }  // namespace BoardSolver

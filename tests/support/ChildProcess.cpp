@@ -1,4 +1,4 @@
-// Starting and ending the programs of the window tests.
+// Starting and ending the programs and the forked pieces of the tests.
 #include "ChildProcess.h"
 
 #include <cerrno>
@@ -43,24 +43,19 @@ ChildProcess::ChildProcess(const Options& options)
     std::vector<char*> envp = pointers(envStrings);
     const std::string cwd = options.workingDirectory.string();
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
-    const pid_t parent = getpid();
-
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
 
-    started_ = std::chrono::steady_clock::now();
-    pid_ = fork();
-    if (pid_ < 0) {
+    try {
+        fork();
+    } catch (...) {
         close(report[0]);
         close(report[1]);
-        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+        throw;
     }
     if (pid_ == 0) {
         close(report[0]);
-        // A test killed by its time limit must not leave an X server behind.
-        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
-            _exit(127);
         setpgid(0, 0);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0)
             failInChild(report[1]);
@@ -86,6 +81,30 @@ ChildProcess::ChildProcess(const Options& options)
     }
 }
 
+ChildProcess::ChildProcess(const std::function<int()>& body)
+{
+    fork();
+    if (pid_ != 0)
+        return;
+    try {
+        _exit(body());
+    } catch (...) {
+        _exit(127);
+    }
+}
+
+void ChildProcess::fork()
+{
+    const pid_t parent = getpid();
+    started_ = std::chrono::steady_clock::now();
+    pid_ = ::fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+    // A test killed by its time limit must not leave an X server behind.
+    if (pid_ == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent))
+        _exit(127);
+}
+
 ChildProcess::~ChildProcess()
 {
     stop(SIGKILL);
@@ -97,6 +116,11 @@ bool ChildProcess::reap(int flags)
         return true;
     int status = 0;
     const pid_t r = waitpid(pid_, &status, flags);
+    if (r < 0 && errno == ECHILD) {
+        // Reaped already by a caller that waits for it itself, as a tracer does: no exit code.
+        exitCode_ = -1;
+        return true;
+    }
     if (r != pid_)
         return false;
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -1,9 +1,11 @@
-// A program started by a window test or benchmark: its own working directory, environment and
-// output file, its exit awaited with a time limit, and never left running when the owner goes.
+// A program started by a test or benchmark, or a piece of a test run in a forked copy of the test:
+// its exit awaited with a time limit, and never left running when the owner goes. A program gets
+// its own working directory, environment and output file.
 #pragma once
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ public:
 
     // Throws std::runtime_error when the program cannot be started.
     explicit ChildProcess(const Options& options);
+    // Runs `body` in a forked copy of this process; its exit code is what `body` returns.
+    explicit ChildProcess(const std::function<int()>& body);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     // Kills the program if it still runs, and reaps it.
@@ -41,6 +45,7 @@ public:
 
 private:
     bool reap(int flags);
+    void fork();
 
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point started_;

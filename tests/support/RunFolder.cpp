@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <stdlib.h>
 
 #include "ChildProcess.h"
 
@@ -14,29 +13,19 @@ namespace fs = std::filesystem;
 
 RunFolder::RunFolder(const fs::path& dataSource)
 {
-    std::string pattern = (fs::temp_directory_path() / "tavlo-x11-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a run folder");
-    root_ = pattern;
     if (!dataSource.empty())
         fs::copy(dataSource, data(), fs::copy_options::recursive);
-    fs::create_directory(root_ / "runtime");
-    silent_ = PulseServer::silentEnvironment(root_);
-    fs::permissions(root_ / "runtime", fs::perms::owner_all);
+    fs::create_directory(root() / "runtime");
+    silent_ = PulseServer::silentEnvironment(root());
+    fs::permissions(root() / "runtime", fs::perms::owner_all);
     std::ofstream(emptyFile()).flush();
-}
-
-RunFolder::~RunFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 std::vector<std::string> RunFolder::environment(const std::string& display) const
 {
     std::vector<std::string> changes = silent_;
     changes.insert(changes.end(),
-                   {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(), "QT_QPA_PLATFORM=xcb"});
+                   {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root() / "runtime").string(), "QT_QPA_PLATFORM=xcb"});
     return ChildProcess::environmentWith(changes);
 }
 

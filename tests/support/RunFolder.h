@@ -6,24 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+
 class RunFolder {
 public:
     // dataSource: a folder whose files are copied into data/; empty for no data folder.
     explicit RunFolder(const std::filesystem::path& dataSource);
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
-    ~RunFolder();
 
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path data() const { return root_ / "data"; }
-    std::filesystem::path output() const { return root_ / "output.txt"; }
-    std::filesystem::path emptyFile() const { return root_ / "empty"; }
+    const std::filesystem::path& root() const { return folder_.root(); }
+    std::filesystem::path data() const { return folder_.dataFolder(); }
+    std::filesystem::path output() const { return root() / "output.txt"; }
+    std::filesystem::path emptyFile() const { return root() / "empty"; }
     // DISPLAY, the silent sound of PulseServer::silentEnvironment, XDG_RUNTIME_DIR and the Qt
     // platform for a program run here.
     std::vector<std::string> environment(const std::string& display) const;
     std::string read(const std::filesystem::path& file) const;
 
 private:
-    std::filesystem::path root_;
+    ScratchFolder folder_{false};
     std::vector<std::string> silent_;  // made with the folder, so a run finds nothing new in it
 };

@@ -9,8 +9,9 @@
 
 #include "AccessibleNames.h"
 #include "Round.h"
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "TForm1.h"
+#include "WindowRound.h"
 
 namespace {
 
@@ -55,17 +56,7 @@ protected:
         ASSERT_NE(window_, nullptr);
     }
 
-    void dealRound()
-    {
-        for (int tick = 0; tick < 150 && !form_.round().state().DealSlot; ++tick)
-            form_.dispatch([&] { form_.Timer1Timer(); });
-        for (int tick = 0; tick < 10000 && !form_.round().state().Playing; ++tick)
-            form_.dispatch([&] { form_.Timer2Timer(); });
-        ASSERT_TRUE(form_.round().state().Playing);
-        QApplication::processEvents();
-    }
-
-    ScratchRunFolder folder_;
+    ScratchFolder folder_{ScratchFolder::Working{}};
     TForm1 form_;
     QAccessibleInterface* window_ = nullptr;
 };
@@ -162,7 +153,7 @@ TEST_F(AccessibilityTest, CountersAreReadOnlyTextsAndThePreviewNamesTheDealtTarg
         EXPECT_TRUE(counter->state().readOnly);
     }
 
-    dealRound();
+    dealRound(form_);
     const char* colours[] = {"", "teal", "red", "green", "yellow", "purple", "aqua", "peach", "grey", "black"};
     QStringList rows;
     for (int row = 0; row < 3; ++row) {

@@ -5,7 +5,7 @@
 
 #include "BoxCatcher.h"
 #include "ScoreFile.h"
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "TForm1.h"
 
 namespace {
@@ -26,24 +26,24 @@ class FailureBoxText : public ::testing::TestWithParam<FirstLineCase> {};
 TEST_P(FailureBoxText, ShowsTheFirstLineAsItsBytesNeverAsMarkup)
 {
     const FirstLineCase& c = GetParam();
-    ScratchRunFolder folder(c.firstLine + "\r\n60\r\n");
+    ScratchFolder folder(ScratchFolder::Working{(c.firstLine + "\r\n60\r\n").toStdString()});
     BoxCatcher boxes;
     TForm1 form;
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, QLatin1Char('\'') + c.shown + QStringLiteral("' is not a valid integer value."));
     EXPECT_EQ(boxes.seen()[0].format, Qt::PlainText);
-    auto* skore = form.findChild<QListWidget*>(QStringLiteral("skore"));
-    ASSERT_NE(skore, nullptr);
-    ASSERT_EQ(skore->count(), 2);
-    EXPECT_EQ(skore->item(0)->text(), c.shown);
-    EXPECT_EQ(skore->item(1)->text(), QStringLiteral("60"));
+    auto* scoreList = form.findChild<QListWidget*>(QStringLiteral("skore"));
+    ASSERT_NE(scoreList, nullptr);
+    ASSERT_EQ(scoreList->count(), 2);
+    EXPECT_EQ(scoreList->item(0)->text(), c.shown);
+    EXPECT_EQ(scoreList->item(1)->text(), QStringLiteral("60"));
 }
 
 // A megabyte of first line: the game's message quotes its start, and the box shows that whole
 // message within the screen, the closing "..." and quote included.
 TEST(FailureBox, AHugeFirstLineGivesABoxThatFitsTheScreenWithItsWholeText)
 {
-    ScratchRunFolder folder(QByteArray(ScoreFile::SizeLimit - 2, 'x') + "\r\n");
+    ScratchFolder folder(ScratchFolder::Working{std::string(ScoreFile::SizeLimit - 2, 'x') + "\r\n"});
     BoxCatcher boxes;
     TForm1 form;
     ASSERT_EQ(boxes.seen().size(), 1u);

@@ -7,34 +7,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "Arrangement.h"
 #include "BoardSolver.h"
 #include "Round.h"
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "TForm1.h"
+#include "WindowControls.h"
+#include "WindowRound.h"
 
 namespace {
 
-using BoardSolver::Arrangement;
-
-Arrangement arrangementOf(const Board& board)
-{
-    Arrangement a{};
-    for (int k = 1; k <= 9; ++k)
-        for (int slot = 1; slot <= 9; ++slot)
-            if (board.tile(k) == TilePosition{slotLeft(slot), slotTop(slot)})
-                a[std::size_t(slot - 1)] = k;
-    return a;
-}
-
-Arrangement targetOf(const Round& round)
-{
-    Arrangement a{};
-    for (int slot = 1; slot <= 9; ++slot)
-        for (int k = 1; k <= 9; ++k)
-            if (TileColour[std::size_t(k)] == round.previewFill(slot))
-                a[std::size_t(slot - 1)] = k;
-    return a;
-}
+using Role = Control* WindowControls::*;
 
 // The keys that carry `from` to `to`, fewest first, or none when `to` cannot be reached.
 std::optional<std::vector<Qt::Key>> solve(const Arrangement& from, const Arrangement& to)
@@ -70,22 +53,12 @@ protected:
         QApplication::processEvents();  // the watch after the handler
     }
 
-    void dealRound()
-    {
-        for (int tick = 0; tick < 150 && !round().state().DealSlot; ++tick)
-            form_->dispatch([&] { form_->Timer1Timer(); });
-        for (int tick = 0; tick < 10000 && !round().state().Playing; ++tick)
-            form_->dispatch([&] { form_->Timer2Timer(); });
-        ASSERT_TRUE(round().state().Playing);
-        QApplication::processEvents();
-    }
-
     // A dealt round whose target the board can reach, and the keys that win it. While a dealt
     // target may be out of reach, new games are started until one is not: one in two is.
     std::vector<Qt::Key> dealWinnableRound()
     {
         for (int round = 0; round < 40; ++round) {
-            dealRound();
+            dealRound(*form_);
             if (const auto keys = solve(arrangementOf(this->round().board()), targetOf(this->round())))
                 return *keys;
             key(Qt::Key_F2);
@@ -94,16 +67,24 @@ protected:
         return {};
     }
 
-    bool shown(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name))->isVisible(); }
-    QString focused() { return QApplication::focusWidget()->objectName(); }
-    void tabTo(const char* name)
+    QWidget* control(Role role) { return form_->controls().*role; }
+    bool shown(Role role) { return control(role)->isVisible(); }
+    QWidget* focused() { return QApplication::focusWidget(); }
+    void tabTo(Role role)
     {
-        for (int i = 0; i < 20 && focused() != QLatin1String(name); ++i)
+        for (int i = 0; i < 20 && focused() != control(role); ++i)
             key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), QLatin1String(name));
+        ASSERT_EQ(focused(), control(role));
+    }
+    // The tile holding the focus, 1..9; 0 when the focus is on no tile.
+    int focusedTile()
+    {
+        const auto& tiles = form_->controls().tiles;
+        const auto at = std::find(tiles.begin(), tiles.end(), focused());
+        return at == tiles.end() ? 0 : int(at - tiles.begin()) + 1;
     }
 
-    ScratchRunFolder folder_;
+    ScratchFolder folder_{ScratchFolder::Working{}};
     std::unique_ptr<TForm1> form_;
 };
 
@@ -111,7 +92,7 @@ TEST_F(KeyboardTest, TheWindowHasTheFocusAndKeysWorkWithoutAClick)
 {
     EXPECT_EQ(QApplication::focusWidget(), &form());
     key(Qt::Key_F1);
-    EXPECT_TRUE(shown("Panel12"));
+    EXPECT_TRUE(shown(&WindowControls::helpOverlay));
 }
 
 TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
@@ -125,9 +106,9 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
         EXPECT_EQ(round().state().MoveCount, int(i + 1));
     }
     EXPECT_EQ(arrangementOf(round().board()), targetOf(round()));
-    EXPECT_TRUE(shown("Panel11"));
+    EXPECT_TRUE(shown(&WindowControls::victory));
     EXPECT_EQ(round().winningMovesText(), std::to_string(keys.size()));
-    EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("Panel11"))->accessibleDescription().toStdString(),
+    EXPECT_EQ(control(&WindowControls::victory)->accessibleDescription().toStdString(),
               "Victory in " + std::to_string(keys.size()) +
                   " moves. Best score: " + std::to_string(round().state().BestScore) + ".");
 
@@ -139,11 +120,11 @@ TEST_F(KeyboardTest, AWholeRoundIsWonWithTheArrowsAndEscapeStartsTheNext)
     EXPECT_EQ(arrangementOf(round().board()), won);
     key(Qt::Key_F1);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(shown("Panel12"));
-    EXPECT_TRUE(shown("Panel11"));
+    EXPECT_FALSE(shown(&WindowControls::helpOverlay));
+    EXPECT_TRUE(shown(&WindowControls::victory));
     EXPECT_TRUE(round().state().Playing);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(shown("Panel11"));
+    EXPECT_FALSE(shown(&WindowControls::victory));
     EXPECT_FALSE(round().state().Playing);
     EXPECT_EQ(round().state().ShuffleTicks, 0);
     // With no reader listening the window holds only its own controls.
@@ -154,21 +135,21 @@ TEST_F(KeyboardTest, AnOverlayClosedUnderTheFocusGivesItBackToWhereThePlayerWas)
 {
     const std::vector<Qt::Key> keys = dealWinnableRound();
     ASSERT_FALSE(keys.empty());
-    tabTo("Image18");
+    tabTo(&WindowControls::exit);
     key(Qt::Key_Tab);  // onto the board
-    const QString tile = focused();
-    ASSERT_TRUE(tile.startsWith(QStringLiteral("Panel")));
+    QWidget* const tile = focused();
+    ASSERT_NE(focusedTile(), 0);
     key(Qt::Key_F1);
-    tabTo("Image23");
+    tabTo(&WindowControls::helpClose);
     key(Qt::Key_Escape);
     EXPECT_EQ(focused(), tile);
 
     for (Qt::Key k : keys)
         key(k);
-    ASSERT_TRUE(shown("Panel11"));
-    tabTo("Image20");
+    ASSERT_TRUE(shown(&WindowControls::victory));
+    tabTo(&WindowControls::victoryClose);
     key(Qt::Key_Space);  // closing the victory starts a new game; Space does not minimise it
-    EXPECT_FALSE(shown("Panel11"));
+    EXPECT_FALSE(shown(&WindowControls::victory));
     EXPECT_EQ(focused(), tile);
     EXPECT_FALSE(form().isMinimized());
 }
@@ -181,7 +162,7 @@ TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould
     for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
         key(k);
     EXPECT_EQ(round().state().MoveCount, 0);
-    dealRound();
+    dealRound(*form_);
 
     const struct {
         Qt::Key key;
@@ -198,7 +179,7 @@ TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould
             EXPECT_EQ(round().state().MoveCount, moves);
             continue;
         }
-        const int mover = before[std::size_t(column + 3 * row)];
+        const int mover = before[std::size_t(1 + column + 3 * row)];
         EXPECT_EQ(round().board().tile(mover), hole) << a.key;
         EXPECT_EQ(round().state().MoveCount, moves + 1);
         key(a.key == Qt::Key_Up     ? Qt::Key_Down
@@ -220,23 +201,23 @@ TEST_F(KeyboardTest, ArrowsSlideTheTileOnTheFarSideOfTheHoleOnlyWhileAClickWould
 
 TEST_F(KeyboardTest, TheButtonKeysPressTheirButtons)
 {
-    dealRound();
+    dealRound(*form_);
     key(Qt::Key_Escape);  // nothing open: nothing happens
     EXPECT_TRUE(round().state().Playing);
     key(Qt::Key_F1);
-    EXPECT_TRUE(shown("Panel12"));
+    EXPECT_TRUE(shown(&WindowControls::helpOverlay));
     key(Qt::Key_Escape);  // the help's close button
-    EXPECT_FALSE(shown("Panel12"));
+    EXPECT_FALSE(shown(&WindowControls::helpOverlay));
     EXPECT_TRUE(round().state().Playing);
 
     for (const auto& [k, modifiers] :
          {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
-        dealRound();
+        dealRound(*form_);
         key(Qt::Key_F1);
         key(k, modifiers);
         EXPECT_FALSE(round().state().Playing) << k;
         EXPECT_EQ(round().state().ShuffleTicks, 0);
-        EXPECT_FALSE(shown("Panel12"));  // the new game hides the help
+        EXPECT_FALSE(shown(&WindowControls::helpOverlay));  // the new game hides the help
     }
     key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form().isVisible());
@@ -244,48 +225,48 @@ TEST_F(KeyboardTest, TheButtonKeysPressTheirButtons)
 
 TEST_F(KeyboardTest, TabWalksTheReachableControlsInReadingOrderAndSpacePressesThem)
 {
-    dealRound();
+    dealRound(*form_);
     EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("focusMark")), nullptr);
-    QStringList expected = {QStringLiteral("Image15"), QStringLiteral("Image16"), QStringLiteral("Image18")};
+    const WindowControls& c = form().controls();
+    std::vector<QWidget*> expected = {c.newGame, c.help, c.exit};
     const Arrangement board = arrangementOf(round().board());
-    for (int tile : board)
-        expected << QStringLiteral("Panel%1").arg(tile);
-    expected << QStringLiteral("Image14") << QStringLiteral("Image13");
-    QStringList walked;
-    for (int i = 0; i < expected.size(); ++i) {
+    for (int slot = 1; slot <= 9; ++slot)
+        expected.push_back(c.tiles[std::size_t(board[std::size_t(slot)] - 1)]);
+    expected.push_back(c.minimise);
+    expected.push_back(c.close);
+    std::vector<QWidget*> walked;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         key(Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
+        walked.push_back(focused());
     }
     EXPECT_EQ(walked, expected);
     key(Qt::Key_Tab);  // round again
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.first());
+    EXPECT_EQ(focused(), expected.front());
     key(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.last());
+    EXPECT_EQ(focused(), expected.back());
 
     // The mark rings the focused control.
     auto* mark = form().findChild<QWidget*>(QStringLiteral("focusMark"));
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    auto* exit = form().findChild<QWidget*>(QStringLiteral("Image13"));
-    EXPECT_TRUE(mark->geometry().contains(exit->geometry()));
+    EXPECT_TRUE(mark->geometry().contains(c.close->geometry()));
 
     // Space on the help button, then the help's close button is the only way over the board.
-    for (int i = 0; i < 14 && QApplication::focusWidget()->objectName() != QStringLiteral("Image16"); ++i)
+    for (int i = 0; i < 14 && focused() != c.help; ++i)
         key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Image16"));
+    ASSERT_EQ(focused(), c.help);
     key(Qt::Key_Space);
-    EXPECT_TRUE(shown("Panel12"));
+    EXPECT_TRUE(shown(&WindowControls::helpOverlay));
     walked.clear();
     for (int i = 0; i < 6; ++i) {
         key(Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
+        walked.push_back(focused());
     }
-    EXPECT_EQ(walked, (QStringList{QStringLiteral("Image18"), QStringLiteral("Image23"), QStringLiteral("Image14"),
-                                   QStringLiteral("Image13"), QStringLiteral("Image15"), QStringLiteral("Image16")}));
-    key(Qt::Key_Tab);  // Image18
-    key(Qt::Key_Tab);  // Image23
+    EXPECT_EQ(walked, (std::vector<QWidget*>{c.exit, c.helpClose, c.minimise, c.close, c.newGame, c.help}));
+    key(Qt::Key_Tab);  // exit
+    key(Qt::Key_Tab);  // the help's close button
     key(Qt::Key_Return);
-    EXPECT_FALSE(shown("Panel12"));
+    EXPECT_FALSE(shown(&WindowControls::helpOverlay));
 
     // Enter on a tile beside the hole is its click.
     const TilePosition hole = round().board().hole();
@@ -293,10 +274,9 @@ TEST_F(KeyboardTest, TabWalksTheReachableControlsInReadingOrderAndSpacePressesTh
     bool slid = false;
     for (int i = 0; i < 14 && !slid; ++i) {
         key(Qt::Key_Tab);
-        const QString name = QApplication::focusWidget()->objectName();
-        if (!name.startsWith(QStringLiteral("Panel")) || name == QStringLiteral("Panel9"))
+        const int k = focusedTile();
+        if (k == 0 || k == HoleTile)
             continue;
-        const int k = name.mid(5).toInt();
         const TilePosition p = round().board().tile(k);
         if (std::abs(p.Left - hole.Left) + std::abs(p.Top - hole.Top) == 88) {
             key(Qt::Key_Enter);

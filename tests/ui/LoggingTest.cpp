@@ -6,7 +6,7 @@
 #include <set>
 
 #include "BoxCatcher.h"
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "TForm1.h"
 
 namespace {
@@ -38,11 +38,11 @@ private:
 // A failure box, a key and a settings file that cannot be written: each has something to say.
 std::set<std::string> categoriesOfARun()
 {
-    ScratchRunFolder folder("x\r\n");
+    ScratchFolder folder(ScratchFolder::Working{"x\r\n"});
     CategoryRecorder recorder;
     {
         BoxCatcher boxes;
-        TForm1 form(folder.path() + QStringLiteral("/data/data.iso/settings"));
+        TForm1 form(QString::fromStdString(folder.root().string()) + QStringLiteral("/data/data.iso/settings"));
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(form.windowHandle(), Qt::Key_F1);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BoxCatcher.h"
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "SettingsFile.h"
 #include "TForm1.h"
 
@@ -29,8 +29,8 @@ class SettingsFileRead : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(SettingsFileRead, ReadsWhatItUnderstandsAndKeepsEveryOtherSwitchOn)
 {
-    ScratchRunFolder folder;
-    const QString path = folder.path() + QStringLiteral("/settings");
+    ScratchFolder folder{ScratchFolder::Working{}};
+    const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/settings");
     if (GetParam().bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -54,15 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsFile, SavesWholeIntoAFolderItMakesAndReadsItBack)
 {
-    ScratchRunFolder folder;
-    const SettingsFile file(folder.path() + QStringLiteral("/config/tavlo/settings"));
+    ScratchFolder folder{ScratchFolder::Working{}};
+    const SettingsFile file(QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings"));
     for (const SoundSettings s : {SoundSettings{false, true}, SoundSettings{true, false}, SoundSettings{true, true}}) {
         ASSERT_TRUE(file.save(s));
         EXPECT_EQ(file.load().music, s.music);
         EXPECT_EQ(file.load().effects, s.effects);
     }
     // Nothing beside it: the replacement leaves no temporary file.
-    EXPECT_EQ(QDir(folder.path() + QStringLiteral("/config/tavlo")).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo"))
+                  .entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("settings")});
     // A folder that cannot be made: the save fails, nothing else happens.
     EXPECT_FALSE(SettingsFile(QStringLiteral("/proc/tavlo/settings")).save(SoundSettings{}));
@@ -93,8 +94,8 @@ void press(TForm1& form, std::initializer_list<Qt::Key> keys)
 
 TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
 {
-    ScratchRunFolder folder;
-    const QString path = folder.path() + QStringLiteral("/config/tavlo/settings");
+    ScratchFolder folder{ScratchFolder::Working{}};
+    const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings");
     {
         TForm1 form(path);
         EXPECT_TRUE(form.heard().music);
@@ -136,8 +137,8 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
 
 TEST(SoundSwitches, ADamagedSettingsFileMeansBothOnAndNoBox)
 {
-    ScratchRunFolder folder;
-    const QString path = folder.path() + QStringLiteral("/settings");
+    ScratchFolder folder{ScratchFolder::Working{}};
+    const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/settings");
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
     BoxCatcher boxes;
     TForm1 form(path);

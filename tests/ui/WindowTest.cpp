@@ -1,10 +1,8 @@
 // The whole window on the offscreen platform: the layout table, start-up, click routing, the
 // overlays and the failure box.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -15,30 +13,17 @@
 #include "PictureLoader.h"
 #include "Round.h"
 #include "RoundedShape.h"
+#include "ScratchFolder.h"
 #include "TForm1.h"
 #include "TextLabel.h"
+#include "WindowRound.h"
 
 namespace {
 
 // Each test runs in a scratch folder holding the run folder's data/.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir(scratch_.path()).mkdir(QStringLiteral("data")));
-        QDir::setCurrent(scratch_.path());
-        writeScoreFile("60\r\n");
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
-
-    static void writeScoreFile(const QByteArray& bytes)
-    {
-        QFile file(QStringLiteral("data/data.iso"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    void writeScoreFile(const QByteArray& bytes) { scratch_.writeScore(bytes.toStdString()); }
 
     template <class T = QWidget> static T* control(TForm1& form, const char* name)
     {
@@ -51,16 +36,6 @@ protected:
     {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    // Runs the shuffle and the deal by hand until the round is in play.
-    static void dealRound(TForm1& form)
-    {
-        for (int tick = 0; tick < 150 && !form.round().state().DealSlot; ++tick)
-            form.dispatch([&] { form.Timer1Timer(); });
-        for (int tick = 0; tick < 10000 && !form.round().state().Playing; ++tick)
-            form.dispatch([&] { form.Timer2Timer(); });
-        ASSERT_TRUE(form.round().state().Playing);
     }
 
     static void clickAt(TForm1& form, QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -88,8 +63,7 @@ protected:
         return {beside, away};
     }
 
-    QTemporaryDir scratch_;
-    QString previous_;
+    ScratchFolder scratch_{ScratchFolder::Working{}};
 };
 
 struct LayoutRow {

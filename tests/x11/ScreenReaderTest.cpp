@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using BoardSolver::Arrangement;
 using BoardSolver::Arrow;
 
 const fs::path DataFolder = TAVLO_ASSETS "/data";
@@ -54,12 +53,12 @@ std::optional<Arrangement> targetOf(const std::string& message)
     if (message.rfind(prefix, 0) != 0)
         return std::nullopt;
     Arrangement target{};
-    std::size_t slot = 0;
+    std::size_t slot = 1;
     for (const std::string& row : split(message.substr(prefix.size()), "; "))
         for (const std::string& colour : split(row.substr(row.find(": ") + 2), ", "))
-            if (slot < 9)
+            if (slot <= 9)
                 target[slot++] = colourNumber(colour);
-    if (slot != 9 || std::count(target.begin(), target.end(), 0) != 0)
+    if (slot != 10 || std::count(target.begin() + 1, target.end(), 0) != 0)
         return std::nullopt;
     return target;
 }
@@ -74,9 +73,9 @@ std::optional<Arrangement> boardOf(const std::string& names)
         for (int slot = 1; slot <= 9; ++slot)
             if (name.size() >= place(slot).size() &&
                 name.compare(name.size() - place(slot).size(), std::string::npos, place(slot)) == 0)
-                board[std::size_t(slot - 1)] = tile;
+                board[std::size_t(slot)] = tile;
     }
-    if (std::count(board.begin(), board.end(), 0) != 0)
+    if (std::count(board.begin() + 1, board.end(), 0) != 0)
         return std::nullopt;
     return board;
 }
@@ -213,10 +212,9 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
     // Each slide: the tile that moved, where it stands, and the count. A key is sent only once the
     // last slide was heard. The last slide's news may give way to the victory's at once.
     for (std::size_t i = 0; i < arrows->size(); ++i) {
-        const Arrangement now = BoardSolver::after(*board, (*arrows)[i]);
-        const int hole = int(std::find(board->begin(), board->end(), 9) - board->begin()) + 1;
-        const int mover = now[std::size_t(hole - 1)];
-        board = now;
+        const int hole = int(std::find(board->begin() + 1, board->end(), HoleTile) - board->begin());
+        const int mover = BoardSolver::slidTile(*board, (*arrows)[i]);
+        board = BoardSolver::after(*board, (*arrows)[i]);
         ASSERT_TRUE(xdo().key(keyName((*arrows)[i])));
         if (i + 1 == arrows->size())
             break;

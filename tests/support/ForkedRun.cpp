@@ -1,12 +1,13 @@
-// Forking with limits for score-file tests.
+// Forked pieces of tests with limits, and what they return.
 #include "ForkedRun.h"
 
 #include <csignal>
 #include <exception>
 #include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "ChildProcess.h"
 
 namespace {
 
@@ -48,34 +49,34 @@ std::string runInChild(const ChildLimits& limits, const std::function<std::strin
     int channel[2];
     if (pipe(channel) != 0)
         return "child failed: pipe";
-    const pid_t pid = fork();
-    if (pid < 0)
-        return "child failed: fork";
-    if (pid == 0) {
-        close(channel[0]);
-        std::string result = applyLimits(limits);
-        if (result.empty()) {
-            try {
-                result = body();
-            } catch (const std::exception& e) {
-                result = e.what();
-            }
-        }
-        writeAll(channel[1], result);
-        _exit(0);
-    }
-    close(channel[1]);
+    std::optional<int> code;
     std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) != 0;) {
-        if (n < 0)
-            break;
-        result.append(buffer, static_cast<std::size_t>(n));
+    try {
+        ChildProcess child([&] {
+            close(channel[0]);
+            std::string answer = applyLimits(limits);
+            if (answer.empty()) {
+                try {
+                    answer = body();
+                } catch (const std::exception& e) {
+                    answer = e.what();
+                }
+            }
+            writeAll(channel[1], answer);
+            return 0;
+        });
+        close(channel[1]);
+        char buffer[256];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+            result.append(buffer, static_cast<std::size_t>(n));
+        code = child.waitExit(std::chrono::minutes(5));
+    } catch (const std::exception&) {
+        close(channel[1]);
+        close(channel[0]);
+        return "child failed: fork";
     }
     close(channel[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (code != 0)
         return "child failed: ended abnormally";
     return result;
 }

@@ -1,4 +1,4 @@
-// Temporary folders for score-file tests.
+// Temporary folders for the tests of the round, the score file and the window.
 #include "ScratchFolder.h"
 
 #include <fstream>
@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder(bool withDataFolder)
 {
-    std::string pattern = (fs::temp_directory_path() / "tavlo-game-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "tavlo-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a scratch folder");
     root_ = pattern;
@@ -22,9 +22,18 @@ ScratchFolder::ScratchFolder(bool withDataFolder)
     }
 }
 
+ScratchFolder::ScratchFolder(const Working& working) : ScratchFolder()
+{
+    writeScore(working.score);
+    previous_ = fs::current_path();
+    fs::current_path(root_);
+}
+
 ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
+    if (previous_)
+        fs::current_path(*previous_, ignored);
     for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);

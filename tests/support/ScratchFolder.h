@@ -1,13 +1,21 @@
 // A fresh temporary folder for one test, with a data/ folder in it unless asked otherwise; the
-// folder goes at the end. The round is given the score file's path in it, so no test changes the
-// process's working folder.
+// folder goes at the end. The round is given the score file's path in it, so tests of the round
+// leave the process's working folder alone; the window opens data/data.iso where it runs, so its
+// tests make the folder their working folder while it lives.
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class ScratchFolder {
 public:
     explicit ScratchFolder(bool withDataFolder = true);
+    // A folder holding a score file with `score`, made the working folder until it goes: where
+    // the window runs in a test.
+    struct Working {
+        std::string score = "60\r\n";
+    };
+    explicit ScratchFolder(const Working& working);
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder();
@@ -26,4 +34,5 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::optional<std::filesystem::path> previous_;  // the working folder before a Working folder
 };

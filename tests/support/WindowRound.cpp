@@ -1,0 +1,18 @@
+// Dealing the window's round by hand.
+#include "WindowRound.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "Round.h"
+#include "TForm1.h"
+
+void dealRound(TForm1& form)
+{
+    for (int tick = 0; tick < 150 && !form.round().state().DealSlot; ++tick)
+        form.dispatch([&] { form.Timer1Timer(); });
+    for (int tick = 0; tick < 10000 && !form.round().state().Playing; ++tick)
+        form.dispatch([&] { form.Timer2Timer(); });
+    ASSERT_TRUE(form.round().state().Playing);
+    QApplication::processEvents();  // the watch queued after the last tick
+}
