@@ -38,16 +38,21 @@ void Round::newGame()
     state_.Playing = false;
 }
 
-void Round::readBestScore()
+std::int32_t Round::bestScoreIn(const ScoreStorage::Contents& contents)
 {
-    ScoreStorage::Contents contents = score_.read();
-    scoreLines_ = std::move(contents.lines);
     if (!contents.whole)
         throw std::runtime_error("Unable to insert a line");
     // The game's own message for a file without lines: keep it word for word.
-    if (scoreLines_.empty())
+    if (contents.lines.empty())
         throw std::runtime_error("List index out of bounds (0)");
-    state_.BestScore = ScoreFile::toInteger(scoreLines_[0]);
+    return ScoreFile::toInteger(contents.lines[0]);
+}
+
+void Round::readBestScore()
+{
+    const ScoreStorage::Contents contents = score_.read();
+    scoreLines_ = contents.lines;  // shown even when no round can start from them
+    state_.BestScore = bestScoreIn(contents);
 }
 
 void Round::clickTile(int k)

@@ -3,6 +3,7 @@
 // leave a handler as exceptions derived from std::exception, carrying the exact message. The best
 // score is kept in the storage it is handed, as its clock, clips and timers are.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     bool victoryShown() const;
     bool helpShown() const;
     const std::vector<std::string>& scoreLines() const;  // the score file's lines, as last read
+
+    // The best score a new game reads from the score file's contents; throws the new game's own
+    // message when no round can start from them (cut at the size limit, no line, or a first line
+    // that is no integer). The launcher asks the game this through --check-score-file.
+    static std::int32_t bestScoreIn(const ScoreStorage::Contents& contents);
 
 private:
     void readBestScore();

@@ -10,6 +10,9 @@ public:
         Help,     // print the usage on standard output, exit 0
         Version,  // print the version on standard output, exit 0
         Reject,   // print the one-line complaint on standard error, exit 2
+        // Exit 0 when a new game can start from the score file scoreFile(), 1 when it cannot,
+        // printing nothing: the launcher's question before it starts the game.
+        CheckScoreFile,
     };
 
     // `arguments` are the words after the program's name.
@@ -17,9 +20,11 @@ public:
     static CommandLine parse(int argc, const char* const* argv);
 
     Action action() const { return action_; }
-    bool noMusic() const { return noMusic_; }  // no tune in this run
-    bool noSound() const { return noSound_; }  // no effects in this run
-    // What to print for Help, Version and Reject, ending in a line break; empty for Play.
+    bool noMusic() const { return noMusic_; }                    // no tune in this run
+    bool noSound() const { return noSound_; }                    // no effects in this run
+    const std::string& scoreFile() const { return scoreFile_; }  // for CheckScoreFile
+    // What to print for Help, Version and Reject, ending in a line break; empty for Play and
+    // CheckScoreFile.
     const std::string& text() const { return text_; }
     int exitCode() const { return action_ == Action::Reject ? 2 : 0; }
 
@@ -28,4 +33,5 @@ private:
     bool noMusic_ = false;
     bool noSound_ = false;
     std::string text_;
+    std::string scoreFile_;
 };

@@ -12,6 +12,8 @@
 #include "FailureBox.h"
 #include "FailureText.h"
 #include "HintStyle.h"
+#include "Round.h"
+#include "ScoreFile.h"
 #include "SettingsFile.h"
 #include "TForm1.h"
 #include "TerminationSignals.h"
@@ -61,6 +63,14 @@ void preferNativeWayland()
 int main(int argc, char* argv[])
 {
     const CommandLine line = CommandLine::parse(argc, argv);
+    if (line.action() == CommandLine::Action::CheckScoreFile) {
+        try {
+            Round::bestScoreIn(ScoreFile(line.scoreFile()).read());
+            return 0;
+        } catch (const std::exception&) {
+            return 1;
+        }
+    }
     if (line.action() != CommandLine::Action::Play) {
         (line.action() == CommandLine::Action::Reject ? std::cerr : std::cout) << line.text() << std::flush;
         return line.exitCode();

@@ -18,6 +18,7 @@
 
 #include "ChildProcess.h"
 #include "Poll.h"
+#include "Round.h"
 #include "RunFolder.h"
 #include "ScoreFile.h"
 #include "XServer.h"
@@ -248,8 +249,8 @@ namespace {
 bool gameTakes(const fs::path& score)
 {
     try {
-        const ScoreFile::Contents contents = ScoreFile(score.string()).read();
-        return contents.whole && !contents.lines.empty() && (ScoreFile::toInteger(contents.lines[0]), true);
+        Round::bestScoreIn(ScoreFile(score.string()).read());
+        return true;
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -259,7 +260,8 @@ bool gameTakes(const fs::path& score)
 
 // A score file the game would refuse at every new game is kept aside under a dated name and the
 // pristine one put in its place, with one line saying so; one the game takes is never touched.
-// The launcher's rule agrees with the game's on a table of first lines and on the fuzz seeds.
+// The launcher asks the installed game; its answer agrees with a new game's on a table of first
+// lines and on the fuzz seeds.
 TEST_F(InstallTest, LauncherKeepsADamagedScoreFileAsideAndPutsAPristineOneInItsPlace)
 {
     const Player player;

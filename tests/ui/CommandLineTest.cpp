@@ -3,13 +3,17 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "KeyTable.h"
+#include "ScoreFile.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ TEST_P(CommandLineCase, ReadsWhatEachWordAsksFor)
     EXPECT_EQ(line.noSound(), c.noSound);
     EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
     EXPECT_EQ(line.exitCode(), c.action == Action::Reject ? 2 : 0);
-    if (c.action == Action::Play) {
+    if (c.action == Action::Play || c.action == Action::CheckScoreFile) {
         EXPECT_TRUE(line.text().empty());
     } else {
         EXPECT_EQ(line.text().back(), '\n');
@@ -70,13 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "tavlo: unknown argument '-platform'"},
         LineCase{"Empty", {""}, Action::Reject, false, false, "tavlo: unknown argument ''"},
         LineCase{
-            "AFileName", {"data/data.iso"}, Action::Reject, false, false, "tavlo: unknown argument 'data/data.iso'"}),
+            "AFileName", {"data/data.iso"}, Action::Reject, false, false, "tavlo: unknown argument 'data/data.iso'"},
+        LineCase{"CheckScoreFile", {"--check-score-file", "data/data.iso"}, Action::CheckScoreFile, false, false, ""},
+        LineCase{"CheckAfterHelp", {"--help", "--check-score-file", "x"}, Action::Help, false, false, "Usage: tavlo"},
+        LineCase{"CheckWithoutAFile",
+                 {"--check-score-file"},
+                 Action::Reject,
+                 false,
+                 false,
+                 "tavlo: option '--check-score-file' needs a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, TheHelpListsEveryOptionAndTheVersionIsThreeNumbers)
 {
     const std::string help = CommandLine::parse({"--help"}).text();
-    for (const char* option : {"--no-music", "--no-sound", "--help", "--version"})
+    for (const char* option : {"--no-music", "--no-sound", "--check-score-file", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^tavlo \\d+\\.\\d+\\.\\d+\n$"))
                     .match(QString::fromStdString(CommandLine::parse({"--version"}).text()))
@@ -122,6 +134,36 @@ TEST(CommandLine, TheProgramAnswersWithoutAWindow)
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_EQ(unknown.err, QByteArray("tavlo: unknown argument '--frobnicate' (try 'tavlo --help')\n"));
+}
+
+// The launcher's question: whether a round can start from a score file, answered by the exit code
+// alone, with nothing printed and no display.
+TEST(CommandLine, TheProgramChecksAScoreFileWithoutAWindow)
+{
+    const ScratchFolder folder;
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // none: no file
+        int exitCode;
+    } cases[] = {
+        {"a score", "17\r\nmine\r\n", 0},
+        {"a hexadecimal score", "$FFFFFFFF", 0},
+        {"not a number", "abc\r\n", 1},
+        {"empty", "", 1},
+        {"beyond the size limit", "7\r\n" + std::string(ScoreFile::SizeLimit - 2, 'x'), 1},
+        {"no file", std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.scorePath());
+        if (c.bytes)
+            folder.writeScore(*c.bytes);
+        const ProgramRun run =
+            runProgram({QStringLiteral("--check-score-file"), QString::fromStdString(folder.scorePath())});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
 }
 
 // Where the platform would abort (exit code 134, a core dump), one line and exit code 1. The
