@@ -15,10 +15,11 @@ void DesktopIdentity::claimForApplication()
 
 void DesktopIdentity::claimForWindow(QWidget& window)
 {
+    // Qt's offscreen platform offers the X interface too, but without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
         return;
-    xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     // WM_CLASS is two strings, each ending in a zero byte: the instance, then the class.
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(

@@ -43,14 +43,14 @@ ShapeRectangles shapeRectangles()
 void setXShape(QWidget& window, const QRegion& devicePixels)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     const ShapeRectangles setShape = shapeRectangles();
-    if (!x11 || !setShape)
+    if (!c || !setShape)
         return;
     std::vector<xcb_rectangle_t> rects;
     for (const QRect& r : devicePixels)
         rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
                          static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
-    xcb_connection_t* c = x11->connection();
     setShape(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
              static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<std::uint32_t>(rects.size()), rects.data());
     xcb_flush(c);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -141,6 +142,15 @@ std::optional<int> ChildProcess::waitExit(std::chrono::milliseconds timeout)
 bool ChildProcess::running()
 {
     return !reap(WNOHANG);
+}
+
+bool ChildProcess::handles(int signal) const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    return false;
 }
 
 std::optional<int> ChildProcess::stop(int signal, std::chrono::milliseconds timeout)

@@ -37,6 +37,9 @@ public:
     // still running after the timeout.
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
     bool running();
+    // Whether the program has a handler of its own for the signal, as the system reports it: the
+    // mark that a program which takes the signal is ready for it.
+    bool handles(int signal) const;
     // Sends the signal (if still running) and reaps the program; returns its exit code.
     std::optional<int> stop(int signal = SIGKILL, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 

@@ -21,11 +21,11 @@ RunFolder::RunFolder(const fs::path& dataSource)
     std::ofstream(emptyFile()).flush();
 }
 
-std::vector<std::string> RunFolder::environment(const std::string& display) const
+std::vector<std::string> RunFolder::environment(const std::string& display, const std::string& platform) const
 {
     std::vector<std::string> changes = silent_;
-    changes.insert(changes.end(),
-                   {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root() / "runtime").string(), "QT_QPA_PLATFORM=xcb"});
+    changes.insert(changes.end(), {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root() / "runtime").string(),
+                                   "QT_QPA_PLATFORM=" + platform});
     return ChildProcess::environmentWith(changes);
 }
 

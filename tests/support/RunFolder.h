@@ -21,7 +21,7 @@ public:
     std::filesystem::path emptyFile() const { return root() / "empty"; }
     // DISPLAY, the silent sound of PulseServer::silentEnvironment, XDG_RUNTIME_DIR and the Qt
     // platform for a program run here.
-    std::vector<std::string> environment(const std::string& display) const;
+    std::vector<std::string> environment(const std::string& display, const std::string& platform = "xcb") const;
     std::string read(const std::filesystem::path& file) const;
 
 private:

@@ -1,5 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP while the score file is being saved again and again: the save in
 // progress ends, the file is whole, and the program ends through its event loop with exit code 0.
+// And the game itself, started as a player starts it, ended so.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "ChildProcess.h"
+#include "Poll.h"
+#include "RunFolder.h"
 #include "ScoreFile.h"
 
 TEST(Termination, ASignalDuringSavesLeavesAWholeFileAndACleanExit)
@@ -39,4 +43,20 @@ TEST(Termination, ASignalDuringSavesLeavesAWholeFileAndACleanExit)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1)
             << "no temporary file left";
     }
+}
+
+// On the widget tests' own platform, the offscreen one: the game builds and shows its window, and
+// once it takes termination signals (it does so after the window is built) one closes it cleanly.
+TEST(Termination, TheGameOnTheOffscreenPlatformRunsUntilASignalEndsIt)
+{
+    const RunFolder folder(TAVLO_ASSETS "/data");
+    ChildProcess game({{TAVLO_PROGRAM, "--no-music", "--no-sound"},
+                       folder.root(),
+                       folder.environment("", "offscreen"),
+                       folder.output(),
+                       {}});
+    Poll::until([&] { return game.handles(SIGTERM) || !game.running(); }, std::chrono::seconds(60));
+    ASSERT_TRUE(game.running()) << "ended with exit code " << game.stop().value_or(-1) << ":\n"
+                                << folder.read(folder.output());
+    EXPECT_EQ(game.stop(SIGTERM), 0) << folder.read(folder.output());
 }
