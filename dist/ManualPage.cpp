@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "KeyTable.h"
+#include "access/KeyTable.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Round.h"
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 void dealRound(TForm1& form)
 {

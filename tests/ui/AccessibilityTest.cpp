@@ -7,10 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "AccessibleNames.h"
+#include "access/AccessibleNames.h"
 #include "Round.h"
 #include "ScratchFolder.h"
-#include "TForm1.h"
+#include "window/TForm1.h"
 #include "WindowRound.h"
 
 namespace {

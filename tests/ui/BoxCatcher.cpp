@@ -1,6 +1,6 @@
 #include "BoxCatcher.h"
 
-#include "FailureBox.h"
+#include "failures/FailureBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

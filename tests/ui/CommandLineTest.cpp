@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "KeyTable.h"
+#include "settings/CommandLine.h"
+#include "access/KeyTable.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "BevelPanel.h"
+#include "controls/BevelPanel.h"
 #include "Layout.h"
-#include "RoundedShape.h"
-#include "TextLabel.h"
+#include "controls/RoundedShape.h"
+#include "controls/TextLabel.h"
 
 namespace {
 

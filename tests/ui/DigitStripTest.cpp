@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "DigitStrip.h"
-#include "LabelFont.h"
+#include "controls/DigitStrip.h"
+#include "controls/LabelFont.h"
 #include "Layout.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "BoxCatcher.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 namespace {
 

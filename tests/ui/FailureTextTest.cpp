@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "FailureText.h"
+#include "failures/FailureText.h"
 #include "VorbisLibrary.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "BoardSolver.h"
 #include "Round.h"
 #include "ScratchFolder.h"
-#include "TForm1.h"
-#include "WindowControls.h"
+#include "window/TForm1.h"
+#include "access/WindowControls.h"
 #include "WindowRound.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "BoxCatcher.h"
 #include "ScratchFolder.h"
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "BmpDecoder.h"
 #include "IconDecoder.h"
 #include "JpegDecoder.h"
-#include "PictureBox.h"
-#include "PictureLoader.h"
+#include "controls/PictureBox.h"
+#include "pictures/PictureLoader.h"
 #include "PictureSource.h"
-#include "RawPicture.h"
-#include "ResourcePages.h"
-#include "ShapeRegion.h"
+#include "pictures/RawPicture.h"
+#include "pictures/ResourcePages.h"
+#include "pictures/ShapeRegion.h"
 
 namespace {
 

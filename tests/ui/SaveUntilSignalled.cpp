@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ScoreFile.h"
-#include "TerminationSignals.h"
+#include "desktop/TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {

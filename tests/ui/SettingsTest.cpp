@@ -8,8 +8,8 @@
 
 #include "BoxCatcher.h"
 #include "ScratchFolder.h"
-#include "SettingsFile.h"
-#include "TForm1.h"
+#include "settings/SettingsFile.h"
+#include "window/TForm1.h"
 
 namespace {
 

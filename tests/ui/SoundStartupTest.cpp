@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "GameSound.h"
-#include "SoundStartup.h"
+#include "settings/SoundStartup.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <ostream>
 
 #include "ScratchRunFolder.h"
-#include "SkinControl.h"
-#include "TForm1.h"
-#include "WindowMove.h"
+#include "desktop/SkinControl.h"
+#include "window/TForm1.h"
+#include "desktop/WindowMove.h"
 
 namespace {
 

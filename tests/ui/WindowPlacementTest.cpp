@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Layout.h"
-#include "WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "BoxCatcher.h"
-#include "PictureBox.h"
-#include "PictureLoader.h"
+#include "controls/PictureBox.h"
+#include "pictures/PictureLoader.h"
 #include "Round.h"
-#include "RoundedShape.h"
+#include "controls/RoundedShape.h"
 #include "ScratchFolder.h"
-#include "TForm1.h"
-#include "TextLabel.h"
+#include "window/TForm1.h"
+#include "controls/TextLabel.h"
 #include "WindowRound.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "HintStyle.h"
+#include "controls/HintStyle.h"
 
 namespace {
 

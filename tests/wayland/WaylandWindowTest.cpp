@@ -3,9 +3,9 @@
 // and is round there, the desktop showing exactly outside its shape (at a desktop scale of 2, the
 // 2x shape in device pixels), and it names itself by the desktop id. Through XWayland, weston's window manager ignores
 // the X shape and frames the window square: the reason the game does not take that path.
-#include "DesktopIdentity.h"
+#include "desktop/DesktopIdentity.h"
 #include "Layout.h"
-#include "ShapeRegion.h"
+#include "pictures/ShapeRegion.h"
 
 #include <QFile>
 #include <algorithm>

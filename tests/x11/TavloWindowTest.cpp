@@ -3,10 +3,10 @@
 // come before it (a sound library missing, a bad score file).
 // The game's headers bring Qt, which must come before Xlib: Xlib's macros clash with Qt's names.
 #include "Board.h"
-#include "DesktopIdentity.h"
+#include "desktop/DesktopIdentity.h"
 #include "Layout.h"
-#include "RawPicture.h"
-#include "ShapeRegion.h"
+#include "pictures/RawPicture.h"
+#include "pictures/ShapeRegion.h"
 #include "SoundLibraries.h"
 
 #include <sys/stat.h>

@@ -15,9 +15,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "SoundSettings.h"
-#include "TForm1.h"
-#include "WindowPlacement.h"
+#include "settings/SoundSettings.h"
+#include "window/TForm1.h"
+#include "desktop/WindowPlacement.h"
 
 namespace {
 

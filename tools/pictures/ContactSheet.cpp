@@ -5,7 +5,7 @@
 #include "PictureGeometry.h"
 #include "game/Board.h"
 #include "game/TileColour.h"
-#include "ui/ShapeRegion.h"
+#include "ui/pictures/ShapeRegion.h"
 
 #include <QFile>
 #include <QImageReader>

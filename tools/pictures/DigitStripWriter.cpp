@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "LittleEndian.h"
-#include "ui/DigitStrip.h"
-#include "ui/LabelFont.h"
+#include "ui/controls/DigitStrip.h"
+#include "ui/controls/LabelFont.h"
 
 namespace {
 

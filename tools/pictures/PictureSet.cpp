@@ -10,7 +10,7 @@
 #include "LettersPainter.h"
 #include "OrnamentPainter.h"
 #include "PictureGeometry.h"
-#include "RawPicture.h"
+#include "ui/pictures/RawPicture.h"
 #include "RegionWriter.h"
 #include "SkinPainter.h"
 #include "TilePainter.h"

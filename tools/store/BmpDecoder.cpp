@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ByteFields.h"
+#include "ui/pictures/ByteFields.h"
 
 namespace {
 

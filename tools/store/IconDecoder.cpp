@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ByteFields.h"
+#include "ui/pictures/ByteFields.h"
 
 namespace {
 

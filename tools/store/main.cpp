@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "PictureSource.h"
-#include "RawPicture.h"
+#include "ui/pictures/RawPicture.h"
 
 int main(int argc, char** argv)
 {

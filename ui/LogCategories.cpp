@@ -1,7 +1,0 @@
-// What the game tells its developers. Nothing here is above debug, so every category is quiet
-// unless a logging rule asks for it.
-#include "LogCategories.h"
-
-Q_LOGGING_CATEGORY(logFailures, "tavlo.failures", QtWarningMsg)
-Q_LOGGING_CATEGORY(logKeys, "tavlo.keys", QtWarningMsg)
-Q_LOGGING_CATEGORY(logSettings, "tavlo.settings", QtWarningMsg)
