@@ -8,7 +8,7 @@
 #include <optional>
 #include <ostream>
 
-#include "ScratchRunFolder.h"
+#include "ScratchFolder.h"
 #include "desktop/SkinControl.h"
 #include "window/TForm1.h"
 #include "desktop/WindowMove.h"
@@ -114,11 +114,11 @@ class SkinPressTest : public ::testing::TestWithParam<TouchCase> {};
 TEST_P(SkinPressTest, ReachesTheSkinAsThePressTheRuleLooksFor)
 {
     const TouchCase c = GetParam();
-    const ScratchRunFolder folder;
+    const ScratchFolder folder{ScratchFolder::Working{}};
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* skin = form.findChild<SkinControl*>(QStringLiteral("CoolForm1"));
+    auto* skin = form.findChild<SkinControl*>();
     ASSERT_NE(skin, nullptr);
     PressWatch watch;
     skin->installEventFilter(&watch);
