@@ -8,6 +8,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+#include "desktop/X11Connection.h"
+
 void DesktopIdentity::claimForApplication()
 {
     QGuiApplication::setDesktopFileName(QLatin1String(Id));
@@ -15,9 +17,7 @@ void DesktopIdentity::claimForApplication()
 
 void DesktopIdentity::claimForWindow(QWidget& window)
 {
-    // Qt's offscreen platform offers the X interface too, but without a connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());

@@ -8,7 +8,6 @@
 // press's own place.
 #include "desktop/WindowMove.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QWindow>
@@ -19,6 +18,8 @@
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+
+#include "desktop/X11Connection.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {

@@ -13,6 +13,7 @@
 
 #include "pictures/ShapeRegion.h"
 #include "desktop/SkinControl.h"
+#include "desktop/X11Connection.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ ShapeRectangles shapeRectangles()
 
 void setXShape(QWidget& window, const QRegion& devicePixels)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     const ShapeRectangles setShape = shapeRectangles();
     if (!c || !setShape)
         return;
