@@ -60,21 +60,30 @@ std::optional<unsigned long> cardinalProperty(Display* d, Window w, const char* 
     return value;
 }
 
-std::string windowName(Display* d, Window w)
+// A UTF8_STRING property of the window, whole.
+std::optional<std::string> textProperty(Display* d, Window w, const char* name)
 {
     Atom actualType;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, utf8, &actualType, &format, &count,
+                           &after, &data) != Success ||
+        !data)
+        return std::nullopt;
+    std::optional<std::string> text;
+    if (actualType == utf8 && format == 8)
+        text.emplace(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return text;
+}
+
+std::string windowName(Display* d, Window w)
+{
+    if (auto name = textProperty(d, w, "_NET_WM_NAME"))
+        return *name;
     std::string name;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &actualType, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        name.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
-        return name;
-    }
     char* plain = nullptr;
     if (XFetchName(d, w, &plain) && plain) {
         name = plain;
@@ -207,6 +216,11 @@ std::vector<ClientWindow> XServer::clientWindows() const
     std::vector<ClientWindow> found;
     collect(DefaultRootWindow(display_), 0, found);
     return found;
+}
+
+std::optional<std::string> XServer::textProperty(Window id, const char* name) const
+{
+    return ::textProperty(display_, id, name);
 }
 
 std::optional<ClientWindow> XServer::window(Window id) const

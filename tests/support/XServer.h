@@ -35,6 +35,8 @@ public:
     // The first viewable window of the process that the filter accepts, as things are now.
     std::optional<ClientWindow> findWindow(pid_t pid, const std::function<bool(const ClientWindow&)>& filter) const;
     Screenshot screenshot() const;
+    // The window's property `name` of type UTF8_STRING; none where it is unset or of another type.
+    std::optional<std::string> textProperty(Window id, const char* name) const;
     // The window's bounding shape, one rectangle per XRectangle, in the window's own coordinates;
     // a window without a shape gives its whole rectangle.
     std::vector<XRectangle> boundingShape(Window id) const;

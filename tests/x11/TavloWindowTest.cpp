@@ -246,8 +246,9 @@ TEST_F(TavloTest, StartsCentredAndRoundWithTheDesktopInItsCorners)
 }
 
 // Docks and task switchers match an X window with its menu entry by WM_CLASS's class and the
-// entry's StartupWMClass; the entry's file is named after the same desktop id.
-TEST_F(TavloTest, ItsClassIsTheDesktopIdThatItsMenuEntryNames)
+// entry's StartupWMClass, KDE's by _KDE_NET_WM_DESKTOP_FILE, GNOME's by _GTK_APPLICATION_ID; the
+// entry's file is named after the same desktop id.
+TEST_F(TavloTest, ItsClassAndEntryAreTheDesktopIdThatItsMenuEntryNames)
 {
     auto tavlo = startTavlo();
     const auto w = mainWindow(*tavlo);
@@ -267,6 +268,8 @@ TEST_F(TavloTest, ItsClassIsTheDesktopIdThatItsMenuEntryNames)
         if (line.rfind("StartupWMClass=", 0) == 0)
             startupClass = line.substr(line.find('=') + 1);
     EXPECT_EQ(startupClass, windowClass);
+    for (const char* property : {"_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"})
+        EXPECT_EQ(server().textProperty(w->id, property), DesktopIdentity::Id) << property;
 }
 
 struct DragCase {

@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <xcb/xcb.h>
 
 #include "desktop/X11Connection.h"
@@ -28,25 +25,13 @@ constexpr std::uint32_t CancelDirection = 11;  // _NET_WM_MOVERESIZE_CANCEL
 constexpr std::uint32_t LeftButton = 1;
 constexpr std::uint32_t FromApplication = 1;  // the request comes from a normal application
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // Whether the window manager lists the feature in the root window's _NET_SUPPORTED.
 bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature)
 {
-    const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
+    const xcb_atom_t supported = x11Atom(c, "_NET_SUPPORTED");
     if (feature == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
         return false;
-    const Reply<xcb_get_property_reply_t> reply(
+    const X11Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -91,10 +76,10 @@ bool WindowMove::start(QWindow* window, QPointF pressedAt)
     // One question gives the root window, where the window is on it now, and whether the button
     // is still held: a manager's move started after the release would follow a pointer with no
     // button held until the next click.
-    const Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, id), nullptr));
+    const X11Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, id), nullptr));
     if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
         return false;
-    const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
+    const xcb_atom_t moveResize = x11Atom(c, "_NET_WM_MOVERESIZE");
     if (!managerSupports(c, pointer->root, moveResize))
         return false;
     const qreal scale = window->devicePixelRatio();
@@ -112,7 +97,7 @@ void WindowMove::cancel(QWindow* window)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, id), nullptr));
+    const X11Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, id), nullptr));
     if (pointer)
-        sendMoveResize(c, pointer->root, id, atom(c, "_NET_WM_MOVERESIZE"), 0, 0, CancelDirection);
+        sendMoveResize(c, pointer->root, id, x11Atom(c, "_NET_WM_MOVERESIZE"), 0, 0, CancelDirection);
 }
