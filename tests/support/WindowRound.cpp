@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "Round.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 
-void dealRound(TForm1& form)
+void dealRound(GameWindow& form)
 {
     for (int tick = 0; tick < 150 && !form.round().state().DealSlot; ++tick)
-        form.dispatch([&] { form.Timer1Timer(); });
+        form.dispatch([&] { form.shuffleTick(); });
     for (int tick = 0; tick < 10000 && !form.round().state().Playing; ++tick)
-        form.dispatch([&] { form.Timer2Timer(); });
+        form.dispatch([&] { form.dealTick(); });
     ASSERT_TRUE(form.round().state().Playing);
     QApplication::processEvents();  // the watch queued after the last tick
 }

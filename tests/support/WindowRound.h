@@ -2,7 +2,7 @@
 // guard at once, instead of waiting for their timers.
 #pragma once
 
-class TForm1;
+class GameWindow;
 
 // Runs the shuffle and the deal until the round is in play; a test failure if it never is.
-void dealRound(TForm1& form);
+void dealRound(GameWindow& form);

@@ -45,13 +45,13 @@ constexpr Spot Rim{244, 4};              // the red ring at the top
 constexpr Spot Board{243, 253};          // the middle tile
 constexpr Spot Corner{3, 3};             // outside the round shape: the desktop
 constexpr Spot LogoStripSide{150, 450};  // the logo strip's empty left side
-constexpr Spot NewGame = centreOf(Layout::Image15);
+constexpr Spot NewGame = centreOf(Layout::NewGameButton);
 constexpr Spot PreviewCell = centreOf(Layout::previewCell(1));
-constexpr Spot Minimise = centreOf(Layout::Image14);
-constexpr Spot CloseSpot = centreOf(Layout::Image13);
-constexpr Spot ExitSpot = centreOf(Layout::Image18);
+constexpr Spot Minimise = centreOf(Layout::MinimiseButton);
+constexpr Spot CloseSpot = centreOf(Layout::CloseButton);
+constexpr Spot ExitSpot = centreOf(Layout::ExitButton);
 // The exit button's see-through black corner, at the bottom left.
-constexpr Spot ExitCorner{Layout::Image18.left() + 1, Layout::Image18.bottom() - 1};
+constexpr Spot ExitCorner{Layout::ExitButton.left() + 1, Layout::ExitButton.bottom() - 1};
 // Rim pixels that no control covers, to compare with the skin picture.
 constexpr Spot RimSamples[] = {{244, 2}, {3, 244}, {484, 244}, {244, 485}};
 
@@ -499,8 +499,8 @@ TEST_P(TavloScoreFileTest, ANewGameAfterTheBoxShufflesAndDealsOnScreen)
         const Screenshot shot = server().screenshot();
         std::vector<std::uint32_t> cells;
         for (int k = 1; k <= TileCount; ++k)
-            cells.push_back(shot.at(w->x + Layout::Panel10.x() + slotLeft(k) + Layout::TileSize / 4,
-                                    w->y + Layout::Panel10.y() + slotTop(k) + Layout::TileSize / 4));
+            cells.push_back(shot.at(w->x + Layout::Board.x() + slotLeft(k) + Layout::TileSize / 4,
+                                    w->y + Layout::Board.y() + slotTop(k) + Layout::TileSize / 4));
         const Spot last = centreOf(Layout::previewCell(TileCount));
         cells.push_back(shot.at(w->x + last.x, w->y + last.y));
         return cells;
@@ -590,8 +590,8 @@ TEST_F(TavloAt2xTest, DrawsThe2xPicturesAndItsShapeInDevicePixels)
     };
     const QImage logo = twiceThePicture("logo.px");
     const Shown shown[] = {
-        {"logo.px", Layout::Image10.topLeft() + QPoint((Layout::Image10.width() - logo.width() / Scale) / 2, 0)},
-        {"newgame.px", Layout::Image15.topLeft()},
+        {"logo.px", Layout::Logo.topLeft() + QPoint((Layout::Logo.width() - logo.width() / Scale) / 2, 0)},
+        {"newgame.px", Layout::NewGameButton.topLeft()},
     };
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.picture);
@@ -641,8 +641,8 @@ TEST_P(TavloTuneFileTest, TheBoardShufflesAndExitWorks)
     const auto board = [&] {
         const Screenshot shot = server().screenshot();
         std::vector<std::uint32_t> pixels;
-        for (int y = Layout::Panel10.top(); y <= Layout::Panel10.bottom(); y += 4)
-            for (int x = Layout::Panel10.left(); x <= Layout::Panel10.right(); x += 4)
+        for (int y = Layout::Board.top(); y <= Layout::Board.bottom(); y += 4)
+            for (int x = Layout::Board.left(); x <= Layout::Board.right(); x += 4)
                 pixels.push_back(shot.at(w->x + x, w->y + y));
         return pixels;
     };

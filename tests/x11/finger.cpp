@@ -16,13 +16,13 @@
 #include <unistd.h>
 
 #include "settings/SoundSettings.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "desktop/WindowPlacement.h"
 
 namespace {
 
 // Hands Qt one touch command; false for a line that is none.
-bool touch(TForm1& form, QPointingDevice* finger, const std::string& line)
+bool touch(GameWindow& form, QPointingDevice* finger, const std::string& line)
 {
     std::istringstream in(line);
     std::string action;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
         return 2;
     const int socket = std::atoi(argv[1]);
     QApplication app(argc, argv);
-    TForm1 form(QStringLiteral("settings"), SoundSettings{.music = false, .effects = false});
+    GameWindow form(QStringLiteral("settings"), SoundSettings{.music = false, .effects = false});
     const QScreen* screen = QGuiApplication::primaryScreen();
     form.move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
     form.show();

@@ -70,7 +70,7 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     for (int k = 1; k <= 9; ++k)
         files[pictures + QStringLiteral("tile%1.bmp").arg(k)] = BmpWriter::rgb24(TilePainter::paint(k));
 
-    for (int size : {Layout::LabelPixelSize, Layout::Label2PixelSize})
+    for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size)] = DigitStripWriter::write(size);
 
     const ButtonPainter buttons(fonts);
@@ -105,7 +105,7 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     files[twice + "shape.rgn"] = RegionWriter::fromSkin(skin2, PictureGeometry::Lime);
     for (int k = 1; k <= 9; ++k)
         files[twice + QStringLiteral("tile%1.px").arg(k)] = RawPicture::encode(TilePainter::paint(k, Twice));
-    for (int size : {Layout::LabelPixelSize, Layout::Label2PixelSize})
+    for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size * Twice)] = DigitStripWriter::write(size * Twice);
     files[twice + "newgame.px"] = RawPicture::encode(buttons.button(QStringLiteral("NEW GAME"), false, Twice));
     files[twice + "help.px"] = RawPicture::encode(buttons.button(QStringLiteral("HELP"), false, Twice));

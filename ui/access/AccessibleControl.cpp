@@ -3,6 +3,7 @@
 
 #include "controls/Control.h"
 #include "controls/TextLabel.h"
+#include "window/GameWindow.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QAccessibleInterface* AccessibleControl::create(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (asControl(widget) != nullptr)
         return new AccessibleControl(widget, QAccessible::NoRole);
-    if (widget->isWindow() && widget->objectName() == QLatin1String("Form1"))
+    if (qobject_cast<GameWindow*>(widget) != nullptr)
         return new AccessibleControl(widget, QAccessible::Window);
     return nullptr;
 }

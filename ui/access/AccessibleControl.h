@@ -10,7 +10,7 @@ class AccessibleControl : public QAccessibleWidget, public QAccessibleTextInterf
 public:
     AccessibleControl(QWidget* widget, QAccessible::Role role);
 
-    // For QAccessible::installFactory: the window named "Form1" and every Control.
+    // For QAccessible::installFactory: the game's window and every Control.
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
     QAccessible::Role role() const override;

@@ -9,7 +9,7 @@
 #include "Layout.h"
 #include "desktop/WindowMove.h"
 
-SkinControl::SkinControl(QWidget* parent, const QImage& skin) : PictureBox(parent, Layout::CoolForm1, skin, {}) {}
+SkinControl::SkinControl(QWidget* parent, const QImage& skin) : PictureBox(parent, Layout::Skin, skin, {}) {}
 
 void SkinControl::paintEvent(QPaintEvent*)
 {

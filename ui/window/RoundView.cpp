@@ -28,7 +28,7 @@ void RoundView::show(const Round& round)
         controls_.scoreLines->clear();
         for (const std::string& line : shownLines_) {
             auto* item = new QListWidgetItem(singleByteText(line), controls_.scoreLines);
-            item->setSizeHint(QSize(0, Layout::SkoreItemHeight));
+            item->setSizeHint(QSize(0, Layout::ScoreLineHeight));
         }
     }
 }

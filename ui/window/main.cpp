@@ -15,7 +15,7 @@
 #include "Round.h"
 #include "ScoreFile.h"
 #include "settings/SettingsFile.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowPlacement.h"
 
@@ -23,9 +23,9 @@ namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<TForm1> buildWindow(const SoundSettings& allowed)
+[[gnu::noinline]] std::unique_ptr<GameWindow> buildWindow(const SoundSettings& allowed)
 {
-    return std::make_unique<TForm1>(SettingsFile::standardPath(), allowed);
+    return std::make_unique<GameWindow>(SettingsFile::standardPath(), allowed);
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -85,23 +85,23 @@ int main(int argc, char* argv[])
     DesktopIdentity::claimForApplication();
     QApplication::setStyle(new HintStyle);
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<GameWindow> window;
     try {
-        form = buildWindow(allowed);
+        window = buildWindow(allowed);
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }
-    DesktopIdentity::claimForWindow(*form);
+    DesktopIdentity::claimForWindow(*window);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
-    form->move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
+    window->move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
     // A logout, Ctrl+C or kill closes the game as its exit button does, once the handler that is
     // running (a save of the score file, say) has ended; the loops of any open box end with it.
     const TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, form.get(), [&form] {
-        form->close();
+    QObject::connect(&termination, &TerminationSignals::received, window.get(), [&window] {
+        window->close();
         QCoreApplication::exit(0);
     });
-    form->show();
+    window->show();
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include "access/AccessibleNames.h"
 #include "Round.h"
 #include "ScratchFolder.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "WindowRound.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
     }
 
     ScratchFolder folder_{ScratchFolder::Working{}};
-    TForm1 form_;
+    GameWindow form_;
     QAccessibleInterface* window_ = nullptr;
 };
 

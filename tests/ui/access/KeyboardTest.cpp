@@ -11,7 +11,7 @@
 #include "BoardSolver.h"
 #include "Round.h"
 #include "ScratchFolder.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "access/WindowControls.h"
 #include "WindowRound.h"
 
@@ -38,12 +38,12 @@ class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<GameWindow>();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    TForm1& form() { return *form_; }
+    GameWindow& form() { return *form_; }
     const Round& round() { return form_->round(); }
 
     // A key as the window system delivers it: to whatever holds the focus.
@@ -85,7 +85,7 @@ protected:
     }
 
     ScratchFolder folder_{ScratchFolder::Working{}};
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<GameWindow> form_;
 };
 
 TEST_F(KeyboardTest, TheWindowHasTheFocusAndKeysWorkWithoutAClick)

@@ -62,7 +62,7 @@ TEST(TextLabel, RepaintsOnlyWhenTheTextChanges)
 {
     QWidget window;
     window.resize(Layout::WindowWidth, Layout::WindowHeight);
-    TextLabel label(&window, Layout::Label1, Layout::LabelPixelSize, QStringLiteral("0"));
+    TextLabel label(&window, Layout::Moves, Layout::CounterPixelSize, QStringLiteral("0"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
@@ -77,13 +77,13 @@ TEST(TextLabel, RepaintsOnlyWhenTheTextChanges)
     EXPECT_EQ(label.caption(), QStringLiteral("12"));
     EXPECT_EQ(label.font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(label.font().bold());
-    EXPECT_EQ(label.font().pixelSize(), Layout::LabelPixelSize);
+    EXPECT_EQ(label.font().pixelSize(), Layout::CounterPixelSize);
     EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(TextLabel, DrawsWhiteTextCentredAtTheTopWithoutBackground)
 {
-    TextLabel label(nullptr, QRect(0, 0, 71, 23), Layout::LabelPixelSize, QStringLiteral("8"));
+    TextLabel label(nullptr, QRect(0, 0, 71, 23), Layout::CounterPixelSize, QStringLiteral("8"));
     const QImage image = drawn(label);
     int left = image.width(), right = -1, top = image.height();
     for (int y = 0; y < image.height(); ++y)
@@ -113,7 +113,8 @@ TEST(RoundedShape, DrawsPreviewCellsAndTheCounterFrame)
     EXPECT_EQ(image.pixel(12, 24), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(0, 0), QColor(Qt::magenta).rgb());  // outside the rounded corner
 
-    RoundedShape frame(nullptr, Layout::Shape10, RoundedShape::Kind::RoundSquare, Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    RoundedShape frame(nullptr, Layout::CounterFrame, RoundedShape::Kind::RoundSquare, Qt::black,
+                       QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(frame.outlineRect(), QRect(1, 0, 70, 70));
     EXPECT_EQ(frame.cornerEllipse(), 17);
     image = drawn(frame);
@@ -127,7 +128,7 @@ TEST(RoundedShape, DrawsPreviewCellsAndTheCounterFrame)
 
 TEST(BevelPanel, RaisedOutsideLoweredInsideInTheSystemColours)
 {
-    BevelPanel overlay(nullptr, Layout::Panel11, BevelPanel::Frame::RaisedLowered);
+    BevelPanel overlay(nullptr, Layout::VictoryOverlay, BevelPanel::Frame::RaisedLowered);
     const QRgb light = overlay.palette().color(QPalette::Light).rgb();
     const QRgb dark = overlay.palette().color(QPalette::Dark).rgb();
     ASSERT_NE(light, dark);
@@ -146,7 +147,7 @@ TEST(BevelPanel, RaisedOutsideLoweredInsideInTheSystemColours)
     for (const auto& c : cases)
         EXPECT_EQ(image.pixel(c.at), c.colour) << c.at.x() << "," << c.at.y();
 
-    BevelPanel board(nullptr, Layout::Panel10, BevelPanel::Frame::None);
+    BevelPanel board(nullptr, Layout::Board, BevelPanel::Frame::None);
     EXPECT_EQ(drawn(board).pixel(0, 0), qRgb(0, 0, 0));
 }
 

@@ -66,12 +66,12 @@ TEST(DigitStrip, DrawsEveryCaptionAsTheLabelsFontDoes)
         QSize box;
         int pixelSize;
     } labels[] = {
-        {"moves", Layout::Label1.size(), Layout::LabelPixelSize},
-        {"best score", Layout::Label3.size(), Layout::LabelPixelSize},
-        {"winning moves", Layout::Label2.size(), Layout::Label2PixelSize},
+        {"moves", Layout::Moves.size(), Layout::CounterPixelSize},
+        {"best score", Layout::Best.size(), Layout::CounterPixelSize},
+        {"winning moves", Layout::WinningMoves.size(), Layout::WinningMovesPixelSize},
         // At 2x a label draws the strip of twice the size in device pixels.
-        {"moves at 2x", Layout::Label1.size() * 2, Layout::LabelPixelSize * 2},
-        {"winning moves at 2x", Layout::Label2.size() * 2, Layout::Label2PixelSize * 2},
+        {"moves at 2x", Layout::Moves.size() * 2, Layout::CounterPixelSize * 2},
+        {"winning moves at 2x", Layout::WinningMoves.size() * 2, Layout::WinningMovesPixelSize * 2},
     };
     for (const auto& label : labels) {
         const QImage background = noise(label.box);
@@ -95,11 +95,11 @@ TEST(DigitStrip, DrawsEveryCaptionAsTheLabelsFontDoes)
 
 TEST(DigitStrip, LeavesOtherTextToTheFont)
 {
-    const DigitStrip strip = DigitStrip::load(Layout::LabelPixelSize);
-    const QImage background = noise(Layout::Label1.size());
+    const DigitStrip strip = DigitStrip::load(Layout::CounterPixelSize);
+    const QImage background = noise(Layout::Moves.size());
     for (const char* caption : {"x", "12a", " 1", "+5", "1.5"}) {
         bool drawn = true;
-        const QImage image = painted(background, Layout::Label1.size(), [&](QPainter& p, const QRect& box) {
+        const QImage image = painted(background, Layout::Moves.size(), [&](QPainter& p, const QRect& box) {
             drawn = strip.draw(p, box, QLatin1String(caption));
         });
         EXPECT_FALSE(drawn) << caption;

@@ -10,7 +10,7 @@
 
 #include "ScratchFolder.h"
 #include "desktop/SkinControl.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "desktop/WindowMove.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_P(SkinPressTest, ReachesTheSkinAsThePressTheRuleLooksFor)
 {
     const TouchCase c = GetParam();
     const ScratchFolder folder{ScratchFolder::Working{}};
-    TForm1 form;
+    GameWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* skin = form.findChild<SkinControl*>();

@@ -28,7 +28,7 @@ TEST_P(WindowPlacementTest, FirstPlace)
     EXPECT_EQ(place, c.expected);
     // The title and every button, from the new-game button down, lie within the free area's rows.
     EXPECT_LE(place.y() + Layout::ReachableBottom, c.available.y() + c.available.height());
-    EXPECT_GE(place.y() + Layout::Image15.top(), c.available.y());
+    EXPECT_GE(place.y() + Layout::NewGameButton.top(), c.available.y());
 }
 
 // 1024 x 768 at 1x; the same screen at 2x is 512 x 384 of the window's pixels.

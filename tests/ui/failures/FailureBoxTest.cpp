@@ -6,7 +6,7 @@
 #include "BoxCatcher.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ TEST_P(FailureBoxText, ShowsTheFirstLineAsItsBytesNeverAsMarkup)
     const FirstLineCase& c = GetParam();
     ScratchFolder folder(ScratchFolder::Working{(c.firstLine + "\r\n60\r\n").toStdString()});
     BoxCatcher boxes;
-    TForm1 form;
+    GameWindow form;
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, QLatin1Char('\'') + c.shown + QStringLiteral("' is not a valid integer value."));
     EXPECT_EQ(boxes.seen()[0].format, Qt::PlainText);
-    auto* scoreList = form.findChild<QListWidget*>(QStringLiteral("skore"));
+    auto* scoreList = form.findChild<QListWidget*>();
     ASSERT_NE(scoreList, nullptr);
     ASSERT_EQ(scoreList->count(), 2);
     EXPECT_EQ(scoreList->item(0)->text(), c.shown);
@@ -45,7 +45,7 @@ TEST(FailureBox, AHugeFirstLineGivesABoxThatFitsTheScreenWithItsWholeText)
 {
     ScratchFolder folder(ScratchFolder::Working{std::string(ScoreFile::SizeLimit - 2, 'x') + "\r\n"});
     BoxCatcher boxes;
-    TForm1 form;
+    GameWindow form;
     ASSERT_EQ(boxes.seen().size(), 1u);
     const SeenBox& box = boxes.seen()[0];
     EXPECT_EQ(box.text, QStringLiteral("'") + QString(ScoreFile::QuotedLineLimit, QLatin1Char('x')) +

@@ -7,7 +7,7 @@
 
 #include "BoxCatcher.h"
 #include "ScratchFolder.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::set<std::string> categoriesOfARun()
     CategoryRecorder recorder;
     {
         BoxCatcher boxes;
-        TForm1 form(QString::fromStdString(folder.root().string()) + QStringLiteral("/data/data.iso/settings"));
+        GameWindow form(QString::fromStdString(folder.root().string()) + QStringLiteral("/data/data.iso/settings"));
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(form.windowHandle(), Qt::Key_F1);

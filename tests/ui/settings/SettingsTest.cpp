@@ -9,7 +9,7 @@
 #include "BoxCatcher.h"
 #include "ScratchFolder.h"
 #include "settings/SettingsFile.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(SettingsFile, StandsInTheDesktopsSettingsFolder)
 
 // Shows the window where it is not yet shown, then presses the keys as the window system
 // delivers them.
-void press(TForm1& form, std::initializer_list<Qt::Key> keys)
+void press(GameWindow& form, std::initializer_list<Qt::Key> keys)
 {
     if (!form.isVisible()) {
         form.show();
@@ -97,7 +97,7 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
     ScratchFolder folder{ScratchFolder::Working{}};
     const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings");
     {
-        TForm1 form(path);
+        GameWindow form(path);
         EXPECT_TRUE(form.heard().music);
         EXPECT_TRUE(form.heard().effects);
         press(form, {Qt::Key_M});
@@ -107,7 +107,7 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
     }
     {
         BoxCatcher boxes;
-        TForm1 form(path);
+        GameWindow form(path);
         EXPECT_FALSE(form.heard().music);
         EXPECT_FALSE(form.heard().effects);
         press(form, {Qt::Key_M});
@@ -120,13 +120,13 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
     // The command line turns a sound off for its run only; a key still switches it, and what is
     // kept is what the keys chose.
     {
-        TForm1 form(path, SoundSettings{false, true});
+        GameWindow form(path, SoundSettings{false, true});
         EXPECT_FALSE(form.heard().music);
         EXPECT_FALSE(form.heard().effects);
     }
     EXPECT_TRUE(SettingsFile(path).load().music);
     {
-        TForm1 form(path, SoundSettings{true, false});
+        GameWindow form(path, SoundSettings{true, false});
         press(form, {Qt::Key_M});  // music off, effects still as the command line said
         EXPECT_FALSE(form.heard().music);
         EXPECT_FALSE(form.heard().effects);
@@ -141,7 +141,7 @@ TEST(SoundSwitches, ADamagedSettingsFileMeansBothOnAndNoBox)
     const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/settings");
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
     BoxCatcher boxes;
-    TForm1 form(path);
+    GameWindow form(path);
     EXPECT_TRUE(form.heard().music);
     EXPECT_TRUE(form.heard().effects);
     press(form, {Qt::Key_S});  // cannot be kept: the run still switches

@@ -1,5 +1,5 @@
-// The whole window on the offscreen platform: the layout table, start-up, click routing, the
-// overlays and the failure box.
+// The whole window on the offscreen platform: the layout, start-up, click routing, the overlays
+// and the failure box.
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
@@ -7,14 +7,17 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "BoxCatcher.h"
+#include "Layout.h"
 #include "controls/PictureBox.h"
 #include "pictures/PictureLoader.h"
 #include "Round.h"
 #include "controls/RoundedShape.h"
 #include "ScratchFolder.h"
-#include "window/TForm1.h"
+#include "window/GameWindow.h"
 #include "controls/TextLabel.h"
 #include "WindowRound.h"
 
@@ -25,40 +28,47 @@ class WindowTest : public ::testing::Test {
 protected:
     void writeScoreFile(const QByteArray& bytes) { scratch_.writeScore(bytes.toStdString()); }
 
-    template <class T = QWidget> static T* control(TForm1& form, const char* name)
+    // A control the window does not hand out by role, by its object name.
+    template <class T = QWidget> static T* control(GameWindow& form, const QString& name)
     {
-        T* found = form.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
+        T* found = form.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
 
-    static void show(TForm1& form)
+    static void show(GameWindow& form)
     {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    static void clickAt(TForm1& form, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    static void clickAt(GameWindow& form, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(form.windowHandle(), button, {}, at);
     }
 
+    // The middle of a control, in window coordinates.
+    static QPoint centreOf(GameWindow& form, const QWidget* control)
+    {
+        return control->mapTo(&form, control->rect().center());
+    }
+
     // Window coordinates of the middle of tile k where it stands now.
-    static QPoint tileCentre(const TForm1& form, int k)
+    static QPoint tileCentre(const GameWindow& form, int k)
     {
         const TilePosition p = form.round().board().tile(k);
-        return {114 + p.Left + 40, 124 + p.Top + 40};
+        return Layout::Board.topLeft() + QPoint(p.Left, p.Top) + QPoint(Layout::TileSize / 2, Layout::TileSize / 2);
     }
 
     // A coloured tile beside the hole, and one that is not.
-    static std::pair<int, int> besideAndAway(const TForm1& form)
+    static std::pair<int, int> besideAndAway(const GameWindow& form)
     {
         const TilePosition hole = form.round().board().hole();
         int beside = 0, away = 0;
         for (int k = 1; k <= 8; ++k) {
             const TilePosition p = form.round().board().tile(k);
             const int distance = std::abs(p.Left - hole.Left) + std::abs(p.Top - hole.Top);
-            (distance == 88 ? beside : away) = k;
+            (distance == SlotPitch ? beside : away) = k;
         }
         return {beside, away};
     }
@@ -66,115 +76,202 @@ protected:
     ScratchFolder scratch_{ScratchFolder::Working{}};
 };
 
-struct LayoutRow {
-    const char* name;
-    const char* parent;
-    QRect box;
-    bool hidden;
-    const char* hint;
+struct Placed {
+    QString name;
+    QString parent;
+    QRect box;  // read from the layout
+    bool hidden = false;
+    const char* hint = "";
 };
 
-// In creation order within each parent, which is also the stacking order, lowest first.
-const LayoutRow Layout[] = {
-    {"CoolForm1", "Form1", {0, 0, 488, 489}, false, ""},
-    {"Image11", "Form1", {194, 18, 100, 100}, false, ""},
-    {"Shape8", "Form1", {232, 88, 25, 25}, false, ""},
-    {"Shape9", "Form1", {264, 88, 25, 25}, false, ""},
-    {"Shape7", "Form1", {200, 88, 25, 25}, false, ""},
-    {"Shape6", "Form1", {264, 56, 25, 25}, false, ""},
-    {"Shape5", "Form1", {232, 56, 25, 25}, false, ""},
-    {"Shape4", "Form1", {200, 56, 25, 25}, false, ""},
-    {"Shape3", "Form1", {264, 24, 25, 25}, false, ""},
-    {"Shape2", "Form1", {232, 24, 25, 25}, false, ""},
-    {"Shape1", "Form1", {200, 24, 25, 25}, false, ""},
-    {"Image10", "Form1", {0, 408, 490, 57}, false, ""},
-    {"Image12", "Form1", {293, 74, 50, 51}, false, ""},
-    {"Image13", "Form1", {344, 416, 20, 20}, false, "Exit"},
-    {"Image14", "Form1", {120, 416, 20, 20}, false, "Minimize"},
-    {"Image15", "Form1", {24, 184, 82, 28}, false, ""},
-    {"Image16", "Form1", {24, 232, 82, 28}, false, ""},
-    {"Image18", "Form1", {24, 280, 82, 28}, false, ""},
-    {"Shape10", "Form1", {392, 216, 72, 70}, false, ""},
-    {"Image17", "Form1", {400, 225, 56, 52}, false, ""},
-    {"Label1", "Form1", {392, 242, 71, 23}, false, ""},
-    {"Image21", "Form1", {112, 56, 83, 37}, false, ""},
-    {"Label3", "Form1", {119, 87, 71, 23}, false, ""},
-    {"Panel10", "Form1", {114, 124, 260, 260}, false, ""},
-    {"Panel11", "Form1", {112, 120, 265, 265}, true, ""},
-    {"skore", "Form1", {32, 8, 25, 25}, true, ""},
-    {"Panel12", "Form1", {112, 120, 265, 265}, true, ""},
-    {"Panel1", "Panel10", {1, 1, 81, 81}, false, ""},
-    {"Panel2", "Panel10", {89, 1, 81, 81}, false, ""},
-    {"Panel3", "Panel10", {177, 1, 81, 81}, false, ""},
-    {"Panel4", "Panel10", {1, 89, 81, 81}, false, ""},
-    {"Panel5", "Panel10", {89, 89, 81, 81}, false, ""},
-    {"Panel6", "Panel10", {177, 89, 81, 81}, false, ""},
-    {"Panel7", "Panel10", {1, 177, 81, 81}, false, ""},
-    {"Panel8", "Panel10", {89, 177, 81, 81}, false, ""},
-    {"Panel9", "Panel10", {177, 177, 81, 81}, false, ""},
-    {"Image1", "Panel1", {0, 0, 81, 81}, false, ""},
-    {"Image2", "Panel2", {0, 0, 81, 81}, false, ""},
-    {"Image3", "Panel3", {0, 0, 81, 81}, false, ""},
-    {"Image4", "Panel4", {0, 0, 81, 81}, false, ""},
-    {"Image5", "Panel5", {0, 0, 81, 81}, false, ""},
-    {"Image6", "Panel6", {0, 0, 81, 81}, false, ""},
-    {"Image7", "Panel7", {0, 0, 81, 81}, false, ""},
-    {"Image8", "Panel8", {0, 0, 81, 81}, false, ""},
-    {"Image9", "Panel9", {0, 0, 81, 81}, false, ""},
-    {"Image19", "Panel11", {2, 89, 261, 30}, false, ""},
-    {"Label2", "Panel11", {2, 144, 261, 73}, false, ""},
-    {"Image20", "Panel11", {13, 229, 20, 20}, false, "Exit"},
-    {"Image22", "Panel12", {2, 2, 260, 260}, false, ""},
-    {"Image23", "Panel12", {13, 229, 20, 20}, false, "Exit"},
-};
-
-TEST_F(WindowTest, EveryControlStandsAsTheLayoutSays)
+QString numbered(const char* stem, int k)
 {
-    TForm1 form;
+    return QLatin1String(stem) + QString::number(k);
+}
+
+// Every control in creation order within its parent, which is also the stacking order, lowest
+// first, with the box the layout gives it.
+std::vector<Placed> creationOrder()
+{
+    const QString window = QStringLiteral("gameWindow");
+    std::vector<Placed> order = {{QStringLiteral("skin"), window, Layout::Skin},
+                                 {QStringLiteral("previewFrame"), window, Layout::PreviewFrame}};
+    for (int k : Layout::PreviewCreationOrder)
+        order.push_back({numbered("previewCell", k), window, Layout::previewCell(k)});
+    const Placed rest[] = {
+        {QStringLiteral("logo"), window, Layout::Logo},
+        {QStringLiteral("pipe"), window, Layout::Pipe},
+        {QStringLiteral("closeButton"), window, Layout::CloseButton, false, "Exit"},
+        {QStringLiteral("minimiseButton"), window, Layout::MinimiseButton, false, "Minimize"},
+        {QStringLiteral("newGameButton"), window, Layout::NewGameButton},
+        {QStringLiteral("helpButton"), window, Layout::HelpButton},
+        {QStringLiteral("exitButton"), window, Layout::ExitButton},
+        {QStringLiteral("counterFrame"), window, Layout::CounterFrame},
+        {QStringLiteral("counterPlate"), window, Layout::CounterPlate},
+        {QStringLiteral("moves"), window, Layout::Moves},
+        {QStringLiteral("bestHeading"), window, Layout::BestHeading},
+        {QStringLiteral("best"), window, Layout::Best},
+        {QStringLiteral("board"), window, Layout::Board},
+        {QStringLiteral("victoryOverlay"), window, Layout::VictoryOverlay, true},
+        {QStringLiteral("scoreLines"), window, Layout::ScoreLines, true},
+        {QStringLiteral("helpOverlay"), window, Layout::HelpOverlay, true},
+    };
+    order.insert(order.end(), std::begin(rest), std::end(rest));
+    for (int k = 1; k <= 9; ++k)
+        order.push_back({numbered("tile", k), QStringLiteral("board"),
+                         QRect(slotLeft(k), slotTop(k), Layout::TileSize, Layout::TileSize)});
+    for (int k = 1; k <= 9; ++k)
+        order.push_back(
+            {numbered("tileFace", k), numbered("tile", k), QRect(0, 0, Layout::TileSize, Layout::TileSize)});
+    const Placed overlays[] = {
+        {QStringLiteral("victoryHeading"), QStringLiteral("victoryOverlay"), Layout::VictoryHeading},
+        {QStringLiteral("winningMoves"), QStringLiteral("victoryOverlay"), Layout::WinningMoves},
+        {QStringLiteral("victoryCloseButton"), QStringLiteral("victoryOverlay"), Layout::VictoryCloseButton, false,
+         "Exit"},
+        {QStringLiteral("instructions"), QStringLiteral("helpOverlay"), Layout::Instructions},
+        {QStringLiteral("helpCloseButton"), QStringLiteral("helpOverlay"), Layout::HelpCloseButton, false, "Exit"},
+    };
+    order.insert(order.end(), std::begin(overlays), std::end(overlays));
+    return order;
+}
+
+TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt)
+{
+    GameWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavlo"));
-    EXPECT_EQ(form.size(), QSize(488, 489));
+    EXPECT_EQ(form.size(), QSize(Layout::WindowWidth, Layout::WindowHeight));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form.testAttribute(Qt::WA_AlwaysShowToolTips));
-    for (const LayoutRow& row : Layout) {
+    for (const Placed& row : creationOrder()) {
         QWidget* w = control(form, row.name);
         ASSERT_NE(w, nullptr);
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.name.toStdString());
         ASSERT_NE(w->parentWidget(), nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row.parent));
+        EXPECT_EQ(w->parentWidget()->objectName(), row.parent);
         EXPECT_EQ(w->geometry(), row.box);
         EXPECT_EQ(w->isHidden(), row.hidden);
         EXPECT_EQ(w->toolTip(), QLatin1String(row.hint));
         if (*row.hint) {
-            EXPECT_EQ(w->toolTipDuration(), 2500);
+            EXPECT_EQ(w->toolTipDuration(), Layout::HintDuration);
         }
     }
 }
 
+// The keyboard and the screen reader act on the controls the window hands out by role: each must
+// be the control that plays that part on the screen.
+TEST_F(WindowTest, TheControlsByRoleAreTheOnesOnTheScreen)
+{
+    GameWindow form;
+    const WindowControls& c = form.controls();
+    const std::pair<const QWidget*, const char*> roles[] = {
+        {c.preview, "previewFrame"},
+        {c.close, "closeButton"},
+        {c.minimise, "minimiseButton"},
+        {c.newGame, "newGameButton"},
+        {c.help, "helpButton"},
+        {c.exit, "exitButton"},
+        {c.moves, "moves"},
+        {c.best, "best"},
+        {c.board, "board"},
+        {c.victory, "victoryOverlay"},
+        {c.winningMoves, "winningMoves"},
+        {c.victoryClose, "victoryCloseButton"},
+        {c.helpOverlay, "helpOverlay"},
+        {c.instructions, "instructions"},
+        {c.helpClose, "helpCloseButton"},
+    };
+    for (const auto& [byRole, name] : roles)
+        EXPECT_EQ(byRole, control(form, QLatin1String(name))) << name;
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(c.tiles[std::size_t(k - 1)], control(form, numbered("tile", k))) << k;
+}
+
+// Every control lies inside its parent and, where it is ever shown on the window itself, inside the
+// round shape; only the logo strip reaches past both at its empty sides.
+TEST_F(WindowTest, EveryControlLiesInsideItsParentAndTheRoundShape)
+{
+    GameWindow form;
+    const QRegion shape = form.mask();
+    for (const Placed& row : creationOrder()) {
+        if (row.name == QLatin1String("logo") || row.name == QLatin1String("skin"))
+            continue;
+        QWidget* w = control(form, row.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << row.name.toStdString();
+        if (row.name == QLatin1String("scoreLines"))
+            continue;  // never shown
+        const QRect onWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
+        EXPECT_EQ(shape.intersected(onWindow), QRegion(onWindow)) << row.name.toStdString();
+    }
+    const QRect logo = control(form, QStringLiteral("logo"))->geometry();
+    EXPECT_EQ(logo.width() - form.width(), 2);
+    EXPECT_TRUE(form.rect().contains(logo.adjusted(0, 0, -2, 0)));
+}
+
+// Overlaps of controls of one parent, each meant; any other overlap is a box out of place. The skin
+// lies under everything.
+TEST_F(WindowTest, ControlsOverlapOnlyWhereTheyAreMeantTo)
+{
+    std::set<std::pair<QString, QString>> meant = {
+        {QStringLiteral("bestHeading"), QStringLiteral("previewFrame")},  // the heading's last column
+        {QStringLiteral("best"), QStringLiteral("bestHeading")},          // over the heading's lowest rows
+        {QStringLiteral("pipe"), QStringLiteral("previewFrame")},         // the pipe leaves the frame's side
+        {QStringLiteral("board"), QStringLiteral("pipe")},                // and reaches the board's top edge
+        {QStringLiteral("pipe"), QStringLiteral("victoryOverlay")},
+        {QStringLiteral("helpOverlay"), QStringLiteral("pipe")},
+        {QStringLiteral("closeButton"), QStringLiteral("logo")},  // the small buttons on the logo strip
+        {QStringLiteral("logo"), QStringLiteral("minimiseButton")},
+        {QStringLiteral("counterFrame"), QStringLiteral("counterPlate")},  // the move counter's layers
+        {QStringLiteral("counterFrame"), QStringLiteral("moves")},
+        {QStringLiteral("counterPlate"), QStringLiteral("moves")},
+        {QStringLiteral("board"), QStringLiteral("victoryOverlay")},  // the overlays cover the board
+        {QStringLiteral("board"), QStringLiteral("helpOverlay")},
+        {QStringLiteral("helpOverlay"), QStringLiteral("victoryOverlay")},
+        {QStringLiteral("helpCloseButton"), QStringLiteral("instructions")},  // over the instructions' corner
+    };
+    for (int k = 1; k <= 9; ++k)  // the preview's cells in its frame
+        meant.insert({QStringLiteral("previewCell%1").arg(k), QStringLiteral("previewFrame")});
+    const std::vector<Placed> order = creationOrder();
+    std::set<std::pair<QString, QString>> seen;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            const Placed& a = order[i];
+            const Placed& b = order[j];
+            if (a.parent != b.parent || a.name == QLatin1String("skin") || !a.box.intersects(b.box))
+                continue;
+            const auto pair = std::minmax(a.name, b.name);
+            seen.insert(pair);
+            EXPECT_TRUE(meant.count(pair)) << a.name.toStdString() << " overlaps " << b.name.toStdString();
+        }
+    EXPECT_EQ(seen, meant);  // a meant overlap that is gone is a box out of place too
+}
+
 TEST_F(WindowTest, TheIconHasTheDesktopsSizesOnceTheFirstFrameIsShown)
 {
-    TForm1 form;
+    GameWindow form;
     EXPECT_EQ(form.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.windowIcon().availableSizes().size() == 7; }));
     const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : Layout::IconSizes) {
         EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
         EXPECT_EQ(form.windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
     }
 }
 
-TEST_F(WindowTest, ControlsStackInTableOrderWithNothingElseBesideThem)
+TEST_F(WindowTest, ControlsStackInCreationOrderWithNothingElseBesideThem)
 {
-    TForm1 form;
+    GameWindow form;
+    const std::vector<Placed> order = creationOrder();
     QList<QWidget*> parents = form.findChildren<QWidget*>();
     parents << &form;
     for (QWidget* parent : parents) {
         QStringList expected;
-        for (const LayoutRow& row : Layout)
-            if (parent->objectName() == QLatin1String(row.parent))
-                expected << QLatin1String(row.name);
-        if (expected.isEmpty() && parent->objectName() != QStringLiteral("Form1"))
+        for (const Placed& row : order)
+            if (parent->objectName() == row.parent)
+                expected << row.name;
+        if (expected.isEmpty() && parent != &form)
             continue;
         QStringList stacked;
         for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -183,32 +280,45 @@ TEST_F(WindowTest, ControlsStackInTableOrderWithNothingElseBesideThem)
     }
 }
 
+// Each picture control draws its own picture, whole, inside its box: at the box's corner or, where
+// centred, in its middle; the transparent ones leave out their bottom-left pixel's colour.
 TEST_F(WindowTest, PicturesAreDrawnWithTheirOptions)
 {
-    TForm1 form;
+    GameWindow form;
     const struct {
         const char* name;
-        QSize picture;
-        QPoint offset;
+        const char* picture;
+        bool centred;
         bool transparent;
     } pictures[] = {
-        {"CoolForm1", {488, 489}, {0, 0}, false}, {"Image11", {100, 100}, {0, 0}, false},
-        {"Image10", {153, 57}, {168, 0}, false},  {"Image12", {50, 51}, {0, 0}, true},
-        {"Image13", {20, 20}, {0, 0}, false},     {"Image14", {20, 20}, {0, 0}, false},
-        {"Image15", {82, 28}, {0, 0}, false},     {"Image16", {82, 28}, {0, 0}, false},
-        {"Image18", {82, 28}, {0, 0}, true},      {"Image17", {56, 52}, {0, 0}, true},
-        {"Image21", {83, 37}, {0, 0}, false},     {"Image1", {81, 81}, {0, 0}, false},
-        {"Image9", {81, 81}, {0, 0}, false},      {"Image19", {120, 30}, {70, 0}, false},
-        {"Image20", {20, 20}, {0, 0}, false},     {"Image22", {260, 260}, {0, 0}, false},
-        {"Image23", {20, 20}, {0, 0}, false},
+        {"skin", "skin", false, false},
+        {"previewFrame", "frame", true, false},
+        {"logo", "logo", true, false},
+        {"pipe", "pipe", false, true},
+        {"closeButton", "close", false, false},
+        {"minimiseButton", "minimize", false, false},
+        {"newGameButton", "newgame", false, false},
+        {"helpButton", "help", false, false},
+        {"exitButton", "exit", false, true},
+        {"counterPlate", "counter", false, true},
+        {"bestHeading", "best", true, false},
+        {"tileFace1", "tile1", true, false},
+        {"tileFace9", "tile9", true, false},
+        {"victoryHeading", "victory", true, false},
+        {"victoryCloseButton", "close", false, false},
+        {"instructions", "instructions", false, false},
+        {"helpCloseButton", "close", false, false},
     };
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
-        auto* box = control<PictureBox>(form, p.name);
+        auto* box = control<PictureBox>(form, QLatin1String(p.name));
         ASSERT_NE(box, nullptr);
         const QImage& drawn = box->drawnPicture();
-        EXPECT_EQ(drawn.size(), p.picture);
-        EXPECT_EQ(box->pictureOffset(), p.offset);
+        const QImage own = PictureLoader::load(QLatin1String(p.picture));
+        EXPECT_EQ(drawn.size(), own.size());
+        EXPECT_TRUE(box->rect().contains(QRect(box->pictureOffset(), drawn.size())));
+        const QSize room = box->size() - drawn.size();
+        EXPECT_EQ(box->pictureOffset(), p.centred ? QPoint(room.width() / 2, room.height() / 2) : QPoint(0, 0));
         int clear = 0;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
@@ -217,13 +327,17 @@ TEST_F(WindowTest, PicturesAreDrawnWithTheirOptions)
         EXPECT_EQ(clear > 0, p.transparent);
         EXPECT_LT(clear, drawn.width() * drawn.height());
     }
+    // The two pictures narrower than their boxes, centred.
+    EXPECT_GT(control(form, QStringLiteral("logo"))->width(), PictureLoader::load(QStringLiteral("logo")).width());
+    EXPECT_GT(control(form, QStringLiteral("victoryHeading"))->width(),
+              PictureLoader::load(QStringLiteral("victory")).width());
 }
 
 // Each row's span runs from the first non-lime pixel of the skin + 1 to the last non-lime pixel,
 // and on to column 488 where the run reaches the right edge.
 TEST_F(WindowTest, TheWindowShapeAgreesWithTheSkin)
 {
-    TForm1 form;
+    GameWindow form;
     const QRegion mask = form.mask();
     const QImage skin = PictureLoader::load(QStringLiteral("skin"));
     const QRgb lime = skin.pixel(0, 0);
@@ -251,24 +365,25 @@ TEST_F(WindowTest, TheWindowShapeAgreesWithTheSkin)
 
 TEST_F(WindowTest, StartsWithAWhitePreviewZeroCountersAndTheWatchAfterTheNewGame)
 {
-    TForm1 form;
+    GameWindow form;
+    const WindowControls& c = form.controls();
     for (int k = 1; k <= 9; ++k) {
-        auto* cell = control<RoundedShape>(form, QStringLiteral("Shape%1").arg(k).toLatin1());
-        EXPECT_EQ(cell->fill(), QColor(255, 255, 255));
-        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(), QPoint(slotLeft(k), slotTop(k)));
+        EXPECT_EQ(control<RoundedShape>(form, numbered("previewCell", k))->fill(), QColor(255, 255, 255));
+        EXPECT_EQ(c.tiles[std::size_t(k - 1)]->pos(), QPoint(slotLeft(k), slotTop(k)));
     }
-    for (const char* label : {"Label1", "Label2", "Label3"})
-        EXPECT_EQ(control<TextLabel>(form, label)->caption(), QStringLiteral("0"));
-    EXPECT_TRUE(control(form, "skore")->isHidden());
+    for (const TextLabel* label : {c.moves, c.winningMoves, c.best})
+        EXPECT_EQ(label->caption(), QStringLiteral("0"));
+    auto* scoreLines = control<QListWidget>(form, QStringLiteral("scoreLines"));
+    EXPECT_TRUE(scoreLines->isHidden());
     // The new game switched the watch on; its first run shows the best score read from the file.
     QApplication::processEvents();
-    EXPECT_EQ(control<TextLabel>(form, "Label3")->caption(), QStringLiteral("60"));
-    EXPECT_EQ(control<QListWidget>(form, "skore")->count(), 1);
+    EXPECT_EQ(c.best->caption(), QStringLiteral("60"));
+    EXPECT_EQ(scoreLines->count(), 1);
 }
 
 TEST_F(WindowTest, ClicksReachTheTopmostVisibleControl)
 {
-    TForm1 form;
+    GameWindow form;
     show(form);
     dealRound(form);
     QApplication::processEvents();
@@ -281,11 +396,11 @@ TEST_F(WindowTest, ClicksReachTheTopmostVisibleControl)
     // hole, the preview, the counter and the logo strip's empty side.
     const QPoint idle[] = {tileCentre(form, away),
                            tileCentre(form, 9),
-                           QPoint(114 + 84, 124 + 40),
-                           QPoint(114 + 40, 124 + 84),
-                           QPoint(212, 36),
-                           QPoint(420, 250),
-                           QPoint(60, 430)};
+                           Layout::Board.topLeft() + QPoint(Layout::TileSize + 3, Layout::TileSize / 2),
+                           Layout::Board.topLeft() + QPoint(Layout::TileSize / 2, Layout::TileSize + 3),
+                           Layout::previewCell(1).center(),
+                           Layout::CounterPlate.center(),
+                           Layout::Logo.topLeft() + QPoint(60, 22)};
     for (const QPoint& at : idle)
         clickAt(form, at);
     clickAt(form, tileCentre(form, beside), Qt::RightButton);
@@ -298,25 +413,25 @@ TEST_F(WindowTest, ClicksReachTheTopmostVisibleControl)
     EXPECT_TRUE(form.round().board().tile(beside) == before.hole());
     EXPECT_TRUE(form.round().board().hole() == before.tile(beside));
     QApplication::processEvents();
-    EXPECT_EQ(control<TextLabel>(form, "Label1")->caption(), QStringLiteral("1"));
-    EXPECT_EQ(control(form, "Panel9")->pos(), QPoint(before.tile(beside).Left, before.tile(beside).Top));
+    EXPECT_EQ(form.controls().moves->caption(), QStringLiteral("1"));
+    EXPECT_EQ(form.controls().tiles[HoleTile - 1]->pos(), QPoint(before.tile(beside).Left, before.tile(beside).Top));
 }
 
 TEST_F(WindowTest, TheVictoryOverlayCoversTheBoardAndItsCloseButtonStartsANewGame)
 {
-    TForm1 form;
+    GameWindow form;
     show(form);
     dealRound(form);
     QApplication::processEvents();  // the watch after the deal, which draws the round once more
-    QWidget* victory = control(form, "Panel11");
+    QWidget* victory = form.controls().victory;
     victory->show();
     const Board before = form.round().board();
     const int beside = besideAndAway(form).first;
     clickAt(form, tileCentre(form, beside));
     EXPECT_TRUE(form.round().board().tile(beside) == before.tile(beside));
-    EXPECT_EQ(form.childAt(tileCentre(form, beside))->objectName(), QStringLiteral("Panel11"));
+    EXPECT_EQ(form.childAt(tileCentre(form, beside)), victory);
 
-    clickAt(form, QPoint(112 + 13 + 10, 120 + 229 + 10));  // Image20
+    clickAt(form, centreOf(form, form.controls().victoryClose));
     EXPECT_TRUE(victory->isHidden());
     EXPECT_FALSE(form.round().state().Playing);
     // The new game's shuffle runs. Its count is not read at once: the click's own event processing
@@ -326,15 +441,15 @@ TEST_F(WindowTest, TheVictoryOverlayCoversTheBoardAndItsCloseButtonStartsANewGam
 
 TEST_F(WindowTest, TheHelpOverlayLiesAboveTheVictoryOverlayAndClosesWithItsButton)
 {
-    TForm1 form;
+    GameWindow form;
     show(form);
     dealRound(form);
     QApplication::processEvents();
-    control(form, "Panel11")->show();
-    clickAt(form, QPoint(24 + 40, 232 + 14));  // Image16
-    QWidget* help = control(form, "Panel12");
+    form.controls().victory->show();
+    clickAt(form, Layout::HelpButton.center());
+    QWidget* help = form.controls().helpOverlay;
     EXPECT_FALSE(help->isHidden());
-    QWidget* top = form.childAt(QPoint(244, 250));
+    QWidget* top = form.childAt(Layout::HelpOverlay.center());
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(help->isAncestorOf(top));
     const Board before = form.round().board();
@@ -342,9 +457,9 @@ TEST_F(WindowTest, TheHelpOverlayLiesAboveTheVictoryOverlayAndClosesWithItsButto
     clickAt(form, tileCentre(form, beside));
     EXPECT_TRUE(form.round().board().tile(beside) == before.tile(beside));
 
-    clickAt(form, QPoint(24 + 40, 232 + 14));  // help again: stays shown
+    clickAt(form, Layout::HelpButton.center());  // help again: stays shown
     EXPECT_FALSE(help->isHidden());
-    clickAt(form, QPoint(112 + 13 + 10, 120 + 229 + 10));  // Image23
+    clickAt(form, centreOf(form, form.controls().helpClose));
     EXPECT_TRUE(help->isHidden());
     EXPECT_TRUE(form.round().state().Playing);  // closing the help starts nothing
 }
@@ -369,7 +484,7 @@ TEST_P(StartupFailureTest, ShowsTheBoxBeforeTheWindowAndLeavesTheRoundNotStarted
     else
         ASSERT_TRUE(QFile::remove(QStringLiteral("data/data.iso")));
     BoxCatcher boxes;
-    TForm1 form;
+    GameWindow form;
     ASSERT_EQ(boxes.seen().size(), 1u);
     const SeenBox& box = boxes.seen()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Tavlo"));
@@ -382,10 +497,10 @@ TEST_P(StartupFailureTest, ShowsTheBoxBeforeTheWindowAndLeavesTheRoundNotStarted
     show(form);
     QTest::qWait(60);  // three shuffle periods: nothing may move
     for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(control(form, QStringLiteral("Panel%1").arg(k).toLatin1())->pos(), QPoint(slotLeft(k), slotTop(k)));
-    EXPECT_EQ(control<RoundedShape>(form, "Shape5")->fill(), QColor(255, 255, 255));
-    EXPECT_EQ(control<TextLabel>(form, "Label1")->caption(), QStringLiteral("0"));
-    EXPECT_EQ(control<TextLabel>(form, "Label3")->caption(), QStringLiteral("0"));
+        EXPECT_EQ(form.controls().tiles[std::size_t(k - 1)]->pos(), QPoint(slotLeft(k), slotTop(k)));
+    EXPECT_EQ(control<RoundedShape>(form, QStringLiteral("previewCell5"))->fill(), QColor(255, 255, 255));
+    EXPECT_EQ(form.controls().moves->caption(), QStringLiteral("0"));
+    EXPECT_EQ(form.controls().best->caption(), QStringLiteral("0"));
     EXPECT_FALSE(form.round().state().Playing);
     EXPECT_EQ(boxes.seen().size(), 1u);
 }
@@ -399,17 +514,17 @@ INSTANTIATE_TEST_SUITE_P(ScoreFiles, StartupFailureTest,
 
 TEST_F(WindowTest, AFailedNewGameShowsTheBoxAndTheRoundGoesOn)
 {
-    TForm1 form;
+    GameWindow form;
     show(form);
-    clickAt(form, QPoint(24 + 40, 232 + 14));  // help
-    ASSERT_FALSE(control(form, "Panel12")->isHidden());
+    clickAt(form, Layout::HelpButton.center());
+    ASSERT_FALSE(form.controls().helpOverlay->isHidden());
     writeScoreFile("x\r\n");
     BoxCatcher boxes;
-    clickAt(form, QPoint(24 + 40, 184 + 14));  // new game
+    clickAt(form, Layout::NewGameButton.center());
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("'x' is not a valid integer value."));
-    EXPECT_TRUE(control(form, "Panel12")->isHidden());
-    EXPECT_EQ(control<QListWidget>(form, "skore")->item(0)->text(), QStringLiteral("x"));
+    EXPECT_TRUE(form.controls().helpOverlay->isHidden());
+    EXPECT_EQ(control<QListWidget>(form, QStringLiteral("scoreLines"))->item(0)->text(), QStringLiteral("x"));
     // The shuffle of the first new game runs on. Waited for, not timed: on a loaded machine the
     // test itself may sleep through a fixed wait's whole span and see no tick.
     const int ticks = form.round().state().ShuffleTicks;
@@ -418,8 +533,10 @@ TEST_F(WindowTest, AFailedNewGameShowsTheBoxAndTheRoundGoesOn)
 
 TEST_F(WindowTest, ExitButtonsAndTheWindowSystemCloseTheWindow)
 {
-    for (QPoint exitAt : {QPoint(344 + 10, 416 + 10), QPoint(24 + 40, 280 + 14), QPoint(24 + 2, 280 + 26)}) {
-        TForm1 form;
+    // The small close button, the exit button and the exit button's see-through corner.
+    for (QPoint exitAt :
+         {Layout::CloseButton.center(), Layout::ExitButton.center(), Layout::ExitButton.bottomLeft() + QPoint(2, -1)}) {
+        GameWindow form;
         show(form);
         clickAt(form, exitAt);
         EXPECT_FALSE(form.isVisible()) << exitAt.x() << "," << exitAt.y();
