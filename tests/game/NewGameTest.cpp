@@ -177,7 +177,7 @@ TEST(NewGame, AfterAFailedStartTheBoardStaysHomeUntilANewGameSucceeds)
     EXPECT_EQ(rig.round.bestText(), "12");
 }
 
-TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTimer1)
+TEST(NewGame, DuringTheShuffleRestartsThe150TicksWithoutShiftingTheShuffleTimer)
 {
     ScratchFolder folder;
     folder.writeScore("500\r\n");
