@@ -6,18 +6,27 @@
 
 namespace {
 
-// In the order a player needs them.
+// In the order a player needs them. A new key is one more row here, and its action's work.
 constexpr KeyBinding Keys[] = {
-    {"arrow keys", "slide the tile on the far side of the hole into it"},
-    {"Tab, Shift+Tab", "move the focus through the tiles and buttons"},
-    {"Space, Enter", "press the focused tile or button"},
-    {"T", "say the target pattern (for screen readers)"},
-    {"F2, Ctrl+N", "new game"},
-    {"F1", "help"},
-    {"Escape", "close the help, then the victory"},
-    {"M", "tune on or off (kept for the next start)"},
-    {"S", "sound effects on or off (kept for the next start)"},
-    {"Ctrl+Q", "exit"},
+    {"arrow keys",
+     "slide the tile on the far side of the hole into it",
+     KeyAction::Slide,
+     {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}},
+    {"Tab, Shift+Tab",
+     "move the focus through the tiles and buttons",
+     KeyAction::WalkFocus,
+     {Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab}},
+    {"Space, Enter",
+     "press the focused tile or button",
+     KeyAction::PressFocused,
+     {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
+    {"T", "say the target pattern (for screen readers)", KeyAction::SayTarget, {Qt::Key_T}},
+    {"F2, Ctrl+N", "new game", KeyAction::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}},
+    {"F1", "help", KeyAction::Help, {Qt::Key_F1}},
+    {"Escape", "close the help, then the victory", KeyAction::CloseOverlay, {Qt::Key_Escape}},
+    {"M", "tune on or off (kept for the next start)", KeyAction::Music, {Qt::Key_M}},
+    {"S", "sound effects on or off (kept for the next start)", KeyAction::Effects, {Qt::Key_S}},
+    {"Ctrl+Q", "exit", KeyAction::Exit, {Qt::ControlModifier | Qt::Key_Q}},
 };
 
 // ", " between keys reads as "or" in a sentence.
@@ -39,6 +48,17 @@ std::string spoken(std::string_view keys)
 std::span<const KeyBinding> keyTable()
 {
     return Keys;
+}
+
+const KeyBinding* bindingOf(QKeyCombination press)
+{
+    const QKeyCombination plain(press.keyboardModifiers() & ~Qt::KeypadModifier, press.key());
+    if (plain.key() == Qt::Key_unknown)
+        return nullptr;
+    for (const KeyBinding& binding : Keys)
+        if (std::find(binding.presses.begin(), binding.presses.end(), plain) != binding.presses.end())
+            return &binding;
+    return nullptr;
 }
 
 std::string keyUsage()

@@ -1,15 +1,38 @@
-// The game's keys, written once: the usage of --help, the window's description for screen
-// readers and the manual page are all made from this table.
+// The game's keys, written once: each key's presses, what it does and its words. The keyboard's
+// bindings, the usage of --help, the window's description for screen readers and the manual page
+// are all read from this table.
 #pragma once
+#include <QKeyCombination>
+#include <array>
 #include <span>
 #include <string>
 
+// What a key does.
+enum class KeyAction {
+    Slide,         // an arrow: the tile on the far side of the hole slides into it
+    WalkFocus,     // Tab, Shift+Tab: through Qt's focus chain, which the window hands to KeyboardPlay
+    PressFocused,  // presses the focused tile or button
+    SayTarget,     // the window tells a screen reader the target pattern
+    NewGame,       // presses the new-game button
+    Help,          // presses the help button
+    CloseOverlay,  // presses the close button of the topmost overlay
+    Music,         // the window switches the tune
+    Effects,       // the window switches the sound effects
+    Exit,          // presses the exit button
+};
+
 struct KeyBinding {
-    const char* keys;  // "F2, Ctrl+N"
+    const char* keys;  // the words: "F2, Ctrl+N"
     const char* does;  // "new game"
+    KeyAction action;
+    // The presses bound to the action; the unused ones are Qt::Key_unknown.
+    std::array<QKeyCombination, 4> presses;
 };
 
 std::span<const KeyBinding> keyTable();
+
+// The binding of a press (keypad keys count as the others), or none.
+const KeyBinding* bindingOf(QKeyCombination press);
 
 // "  F2, Ctrl+N     new game\n" for each key, aligned, for the usage text.
 std::string keyUsage();

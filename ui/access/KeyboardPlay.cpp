@@ -109,65 +109,82 @@ void KeyboardPlay::refresh()
     mark_->follow(focused != nullptr && focused->window() == &form_ && focused->reachable() ? focused : nullptr);
 }
 
+namespace {
+
+// The keys that press a control, as its click would; the window carries out every other action
+// itself (KeyboardPlay::windowKey), so a key of the window's own needs no change here.
+bool pressesControl(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::Slide:
+    case KeyAction::PressFocused:
+    case KeyAction::NewGame:
+    case KeyAction::Help:
+    case KeyAction::CloseOverlay:
+    case KeyAction::Exit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// The arrow names where the tile comes from: Up slides the tile below the hole up.
+Control* KeyboardPlay::slidBy(Qt::Key arrow) const
+{
+    switch (arrow) {
+    case Qt::Key_Up:
+        return tileBesideHole(0, 1);
+    case Qt::Key_Down:
+        return tileBesideHole(0, -1);
+    case Qt::Key_Left:
+        return tileBesideHole(1, 0);
+    case Qt::Key_Right:
+        return tileBesideHole(-1, 0);
+    default:
+        return nullptr;
+    }
+}
+
+Control* KeyboardPlay::pressedBy(const KeyBinding& binding, Qt::Key key) const
+{
+    switch (binding.action) {
+    case KeyAction::Slide:
+        return slidBy(key);
+    case KeyAction::PressFocused:
+        return qobject_cast<Control*>(QApplication::focusWidget());
+    case KeyAction::NewGame:
+        return controls_.newGame;
+    case KeyAction::Help:
+        return controls_.help;
+    case KeyAction::CloseOverlay:
+        // The topmost overlay first.
+        for (Control* close : {controls_.helpClose, controls_.victoryClose})
+            if (close->reachable())
+                return close;
+        return nullptr;
+    case KeyAction::Exit:
+        return controls_.exit;
+    default:
+        return nullptr;
+    }
+}
+
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &form_ || event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    Control* pressed = nullptr;
-    if (modifiers == Qt::NoModifier) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-            pressed = tileBesideHole(0, 1);  // the tile below the hole moves up
-            break;
-        case Qt::Key_Down:
-            pressed = tileBesideHole(0, -1);
-            break;
-        case Qt::Key_Left:
-            pressed = tileBesideHole(1, 0);
-            break;
-        case Qt::Key_Right:
-            pressed = tileBesideHole(-1, 0);
-            break;
-        case Qt::Key_F2:
-            pressed = controls_.newGame;
-            break;
-        case Qt::Key_F1:
-            pressed = controls_.help;
-            break;
-        case Qt::Key_Escape:
-            // The topmost overlay first.
-            for (Control* close : {controls_.helpClose, controls_.victoryClose})
-                if (close->reachable()) {
-                    pressed = close;
-                    break;
-                }
-            break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            pressed = qobject_cast<Control*>(QApplication::focusWidget());
-            break;
-        case Qt::Key_M:
-            emit musicKey();
-            return true;
-        case Qt::Key_S:
-            emit effectsKey();
-            return true;
-        case Qt::Key_T:
-            emit targetKey();
-            return true;
-        default:
-            return false;
-        }
-    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_N) {
-        pressed = controls_.newGame;
-    } else if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Q) {
-        pressed = controls_.exit;
-    } else {
+    const KeyBinding* binding = bindingOf(key->keyCombination());
+    // Tab and Shift+Tab walk the focus through Qt's own chain (the window's focusNextPrevChild).
+    if (binding == nullptr || binding->action == KeyAction::WalkFocus)
         return false;
+    if (!pressesControl(binding->action)) {
+        emit windowKey(binding->action);
+        return true;
     }
+    Control* pressed = pressedBy(*binding, Qt::Key(key->key()));
     qCDebug(logKeys) << QKeySequence(key->keyCombination()).toString() << "presses"
                      << (pressed != nullptr ? pressed->objectName() : QStringLiteral("nothing"));
     if (pressed != nullptr)

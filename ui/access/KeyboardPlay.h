@@ -1,16 +1,17 @@
-// Playing by keyboard. Every key presses a control as its click would, through the same handler
-// and only where a click could reach it: the arrows the tile on the far side of the hole, F2 and
-// Ctrl+N the new-game button, F1 the help button, Escape the close button of the topmost overlay,
-// Ctrl+Q the exit button, Space and Enter the focused control. Tab walks the tiles and buttons in
-// reading order; the focus mark appears only once it has been used, so the mouse game's picture
-// never changes. When an overlay closes under the focus, the focus goes back to where the player
-// was when it opened. M and S are reported to the window, which owns the sound, and T to the window,
-// which tells a screen reader the target. The keys are listed in KeyTable.
+// Playing by keyboard, with the keys of KeyTable. A key presses a control as its click would,
+// through the same action and only where a click could reach it: the arrows the tile on the far
+// side of the hole, F2 and Ctrl+N the new-game button, F1 the help button, Escape the close button
+// of the topmost overlay, Ctrl+Q the exit button, Space and Enter the focused control. Tab walks the tiles and buttons
+// in reading order; the focus mark appears only once it has been used, so the mouse game's picture never changes. When
+// an overlay closes under the focus, the focus goes back to where the player was when it opened. M and S are reported
+// to the window, which owns the sound, and T to the window, which tells a screen reader the target. The keys are listed
+// in KeyTable.
 #pragma once
 #include <QObject>
 #include <QPointer>
 #include <vector>
 
+#include "access/KeyTable.h"
 #include "access/WindowControls.h"
 
 class Board;
@@ -34,9 +35,8 @@ public:
     std::vector<Control*> focusOrder() const;
 
 signals:
-    void musicKey();
-    void effectsKey();
-    void targetKey();
+    // A key whose action the window carries out itself.
+    void windowKey(KeyAction action);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +46,9 @@ private:
     std::vector<Control*> buttonsAfter() const;
     Control* tileAt(int slotColumn, int slotRow) const;
     Control* tileBesideHole(int columns, int rows) const;
+    Control* slidBy(Qt::Key arrow) const;
+    // The control a key of `binding` presses now, if any.
+    Control* pressedBy(const KeyBinding& binding, Qt::Key key) const;
 
     QWidget& form_;
     const WindowControls controls_;

@@ -54,12 +54,7 @@ GameWindow::GameWindow(const QString& settingsFile, const SoundSettings& allowed
     buildComponents();
     names_ = std::make_unique<AccessibleNames>(*this, controls_, *round_);
     keyboard_ = new KeyboardPlay(*this, controls_, round_->board());
-    // Starting the tune again may fail as its first start may: through the guard.
-    connect(keyboard_, &KeyboardPlay::musicKey, this,
-            [this] { dispatch([this] { switchSound(&SoundSettings::music); }); });
-    connect(keyboard_, &KeyboardPlay::effectsKey, this,
-            [this] { dispatch([this] { switchSound(&SoundSettings::effects); }); });
-    connect(keyboard_, &KeyboardPlay::targetKey, this, [this] { names_->announceTarget(); });
+    connect(keyboard_, &KeyboardPlay::windowKey, this, &GameWindow::windowKey);
     dispatch([this] { startNewGame(); });
 }
 
@@ -232,6 +227,24 @@ void GameWindow::render()
         names_->refresh();
     if (keyboard_)
         keyboard_->refresh();
+}
+
+void GameWindow::windowKey(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::Music:
+        // Starting the tune again may fail as its first start may: through the guard.
+        dispatch([this] { switchSound(&SoundSettings::music); });
+        break;
+    case KeyAction::Effects:
+        dispatch([this] { switchSound(&SoundSettings::effects); });
+        break;
+    case KeyAction::SayTarget:
+        names_->announceTarget();
+        break;
+    default:
+        break;
+    }
 }
 
 // M and S: the switch turns over for this run and is kept for the next.

@@ -7,6 +7,7 @@
 
 #include "window/AfterFirstFrame.h"
 #include "window/HandlerGuard.h"
+#include "access/KeyTable.h"
 #include "controls/PictureBox.h"
 #include "window/QtTimerSwitch.h"
 #include "window/RoundView.h"
@@ -63,6 +64,8 @@ private:
     // A click on `control` runs `action` through the guard.
     void onClick(Control* control, std::function<void()> action);
     void render();
+    // The keys whose action is the window's own (KeyTable).
+    void windowKey(KeyAction action);
     void switchSound(bool SoundSettings::*which);
     void applySound();
 

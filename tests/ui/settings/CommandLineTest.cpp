@@ -214,4 +214,25 @@ TEST(KeyTableTest, UsageDescriptionAndManualPageListEveryKey)
     EXPECT_NE(sentence.find(" T say the target pattern"), std::string::npos) << sentence;
 }
 
+// The keyboard's bindings come from the same rows: each press finds its own row, also from the
+// keypad, and no press is bound twice.
+TEST(KeyTableTest, EveryPressFindsItsOwnRow)
+{
+    for (const KeyBinding& key : keyTable()) {
+        SCOPED_TRACE(key.keys);
+        int presses = 0;
+        for (QKeyCombination press : key.presses) {
+            if (press.key() == Qt::Key_unknown)
+                continue;
+            ++presses;
+            EXPECT_EQ(bindingOf(press), &key);
+            EXPECT_EQ(bindingOf(QKeyCombination(press.keyboardModifiers() | Qt::KeypadModifier, press.key())), &key);
+        }
+        EXPECT_GT(presses, 0);
+    }
+    EXPECT_EQ(bindingOf(Qt::Key_unknown), nullptr);
+    EXPECT_EQ(bindingOf(Qt::ShiftModifier | Qt::Key_F2), nullptr);
+    EXPECT_EQ(bindingOf(Qt::ControlModifier | Qt::Key_M), nullptr);
+}
+
 }  // namespace
