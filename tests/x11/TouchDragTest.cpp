@@ -1,7 +1,8 @@
 // A finger dragging the game's window by its skin under Xvfb and openbox. The window follows the
-// finger step by step, exactly, and stays where the finger leaves the glass, also when the X
-// server reports the pointer's button held meanwhile, as its emulation of a pointer for a touch
-// does: then a window manager's move would start and follow no finger. The touches are Qt's own,
+// finger step by step, exactly, and stays where the finger's last motion put it: also when the end
+// of the touch is reported elsewhere, as XWayland reports it once the window has moved, and when
+// the X server reports the pointer's button held meanwhile, as its emulation of a pointer for a
+// touch does: then a window manager's move would start and follow no finger. The touches are Qt's own,
 // given to the window by tests/x11/finger.cpp; the X server and openbox place the window.
 #include "Layout.h"
 
@@ -26,9 +27,8 @@ constexpr Spot DesktopCorner{5, 5};  // on the screen, beside the centred window
 
 struct TouchCase {
     const char* name;
-    // Where the finger leaves the glass, from its last motion: Qt hands the skin a motion there
-    // before the release.
-    Spot liftedFurther;
+    // Where the end of the touch is reported, from the finger's last motion.
+    Spot endReportedFurther;
     bool buttonHeld;  // the X server reports the pointer's left button held
 };
 
@@ -108,8 +108,7 @@ TEST_P(TouchDragTest, TheWindowFollowsTheFingerAndStaysWhereItIsLifted)
         EXPECT_EQ(now->x - w->x, DragBy.x * step / Steps) << "step " << step;
         EXPECT_EQ(now->y - w->y, DragBy.y * step / Steps) << "step " << step;
     }
-    const Spot lifted{DragBy.x + c.liftedFurther.x, DragBy.y + c.liftedFurther.y};
-    touch("release", x0 + lifted.x, y0 + lifted.y);
+    touch("release", x0 + DragBy.x + c.endReportedFurther.x, y0 + DragBy.y + c.endReportedFurther.y);
     // Everything the game asked of openbox has been done: the window stands where it will stay.
     ASSERT_TRUE(server().pingClient(w->id, Patience));
     ASSERT_TRUE(server().syncWindowManager(Patience));
@@ -119,14 +118,15 @@ TEST_P(TouchDragTest, TheWindowFollowsTheFingerAndStaysWhereItIsLifted)
     }
     const auto dropped = server().window(w->id);
     ASSERT_TRUE(dropped);
-    EXPECT_EQ(dropped->x - w->x, lifted.x);
-    EXPECT_EQ(dropped->y - w->y, lifted.y);
+    EXPECT_EQ(dropped->x - w->x, DragBy.x);
+    EXPECT_EQ(dropped->y - w->y, DragBy.y);
     EXPECT_TRUE(finger->running()) << programOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TouchDragTest,
                          ::testing::Values(TouchCase{"LiftedWhereLastMoved", {0, 0}, false},
-                                           TouchCase{"LiftedAFewPixelsOn", {6, 3}, false},
+                                           TouchCase{
+                                               "EndReportedOneStepOn", {DragBy.x / Steps, DragBy.y / Steps}, false},
                                            TouchCase{"WhileTheServerHoldsTheButton", {0, 0}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

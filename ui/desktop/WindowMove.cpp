@@ -8,8 +8,6 @@
 // press's own place.
 #include "desktop/WindowMove.h"
 
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -60,11 +58,9 @@ void sendMoveResize(xcb_connection_t* c, xcb_window_t root, xcb_window_t window,
 
 }  // namespace
 
-WindowMove::Mover WindowMove::moverFor(QStringView platform, const QMouseEvent& press)
+bool WindowMove::gameMovesForFinger(QStringView platform)
 {
-    const bool fromTouch = press.source() != Qt::MouseEventNotSynthesized && press.pointingDevice() &&
-                           press.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-    return fromTouch && platform == u"xcb" ? Mover::Game : Mover::WindowSystem;
+    return !platform.startsWith(u"wayland");
 }
 
 bool WindowMove::start(QWindow* window, QPointF pressedAt)

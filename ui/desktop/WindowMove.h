@@ -4,20 +4,15 @@
 #include <QPointF>
 #include <QStringView>
 
-class QMouseEvent;
 class QWindow;
 
 class WindowMove {
 public:
-    enum class Mover {
-        WindowSystem,  // the window system's interactive move (start below)
-        Game,          // the game moves the window with the press's own motion
-    };
-    // Who moves the window for a left press on Qt's platform `platform`. An X window manager moves
-    // a window only while it sees a mouse button held, and a finger holds none: it ends the move
-    // at once. So on X a press that Qt made from a touch screen's touch is moved by the game;
-    // Wayland compositors move a window by touch as by mouse.
-    static Mover moverFor(QStringView platform, const QMouseEvent& press);
+    // Whether the game moves the window for a finger on a touch screen itself, on Qt's platform
+    // `platform`: on X, where a window manager moves a window only while it sees a mouse button
+    // held and a finger holds none, so it would end the move at once; and where there is no window
+    // system to ask (Qt's offscreen platform). Wayland compositors move a window by touch as by mouse.
+    static bool gameMovesForFinger(QStringView platform);
     // Asks the window system to move `window` with the pointer from the press at `pressedAt` (in the
     // window's coordinates) until the left button is released. Returns false when the window system
     // offers no such move or the button is already up again; the caller then moves the window.
