@@ -1,7 +1,9 @@
 // The playback thread sleeps until a start, then opens the input and the stream, and decodes,
-// scales and writes blocks; the stream's pace (it asks for two seconds at a time) sets the
-// thread's. A stream that fails is asked for again and the tune goes on where it was. At the end
-// of the samples, a failure of the input or a stop it closes both and sleeps again.
+// mixes to stereo, scales and writes blocks; the stream's pace (it asks for two seconds at a time)
+// sets the thread's. A stream that fails is asked for again and the tune goes on where it was;
+// samples at another rate (a chained stream's link, a replaced file) get a stream of their own once
+// the last one has played out. At the end of the samples, a failure of the input or a stop it
+// closes both and sleeps again.
 #include "AudioOut.h"
 
 #include <pthread.h>
@@ -11,22 +13,9 @@
 #include <vector>
 
 #include "SoundOutput.h"
+#include "StereoMix.h"
 #include "VolumeScale.h"
 #include "VorbisIn.h"
-
-namespace {
-
-// A mono stream is played as stereo, the same sample on both channels, so it reaches each channel
-// at the stream's own level.
-void doubleChannels(const std::uint8_t* mono, std::size_t bytes, std::uint8_t* stereo)
-{
-    for (std::size_t i = 0; i + 1 < bytes; i += 2) {
-        stereo[2 * i] = stereo[2 * i + 2] = mono[i];
-        stereo[2 * i + 1] = stereo[2 * i + 3] = mono[i + 1];
-    }
-}
-
-}  // namespace
 
 std::chrono::milliseconds AudioOut::retryDelay(int failures)
 {
@@ -138,58 +127,88 @@ void AudioOut::run()
 void AudioOut::play()
 {
     // Preparing: whatever fails with the input leaves the output idle, silently.
-    const bool opened = input_->open();
-    const int channels = input_->channels();
-    std::unique_ptr<PcmStream> stream;
-    if (opened && (channels == 1 || channels == 2))
-        stream = openStream();
-    if (stream) {
-        std::vector<std::uint8_t> block(BlockBytes);
-        std::vector<std::uint8_t> stereo(channels == 1 ? 2 * BlockBytes : 0);
-        // Blocks go to the stream a request's worth at a time: one write (and one wake-up of
-        // libpulse's thread) for each time the server asks, instead of one for every block.
-        const std::size_t batch = std::size_t(input_->sampleRate()) * RequestMs / 1000 * 4;
-        std::vector<std::uint8_t> pending;
-        pending.reserve(batch + 2 * BlockBytes);
-        try {
-            for (;;) {
-                const std::size_t got = input_->read(block.data(), BlockBytes);
-                const bool ended = got < std::size_t(BlockBytes);
-                if (got > 0) {
-                    scaleBlock(block.data(), got, volume_);
-                    if (channels == 1) {
-                        doubleChannels(block.data(), got, stereo.data());
-                        pending.insert(pending.end(), stereo.begin(), stereo.begin() + std::ptrdiff_t(2 * got));
-                    } else {
-                        pending.insert(pending.end(), block.begin(), block.begin() + std::ptrdiff_t(got));
-                    }
-                    std::lock_guard lock(mutex_);
-                    ++written_;
-                }
-                if (pending.size() >= batch || ended) {
-                    // A stream lost with its server: what it did not take goes to the next one.
-                    const auto* samples = reinterpret_cast<const std::int16_t*>(pending.data());
-                    while (stream && !stream->write(samples, pending.size() / 4)) {
-                        closeStream(stream);
-                        stream = openStream();
-                    }
-                    if (!stream)
-                        break;  // halted
-                    pending.clear();
-                }
-                if (ended) {
-                    // The samples ended for good: what is queued plays out.
-                    if (!halt_)
-                        stream->drain();
-                    break;
-                }
-            }
-        } catch (...) {
-            // Any other failure in playback ends it quietly, like the end of the samples.
+    if (input_->open()) {
+        // A looped tune whose file can no longer be played ends at the loop; a file put there
+        // later plays from its start.
+        while (playInput() && input_->Loop && awaitReplacement()) {
         }
-        closeStream(stream);
     }
     input_->close();
+}
+
+bool AudioOut::playInput()
+{
+    std::unique_ptr<PcmStream> stream = openStream();
+    if (!stream)
+        return false;  // halted
+    std::vector<std::uint8_t> block(BlockBytes);
+    StereoMix mix(input_->channels());
+    // Blocks go to the stream a request's worth at a time: one write (and one wake-up of libpulse's
+    // thread) for each time the server asks, instead of one for every block.
+    const auto batchOf = [](long rate) { return std::size_t(rate) * RequestMs / 1000 * 4; };
+    std::size_t batch = batchOf(input_->sampleRate());
+    std::vector<std::uint8_t> pending;
+    pending.reserve(batch + 4 * BlockBytes);
+    bool ended = false;
+    try {
+        while (!ended) {
+            const long rate = input_->sampleRate();
+            if (mix.channels() != input_->channels())
+                mix = StereoMix(input_->channels());
+            const std::size_t got = input_->read(block.data(), BlockBytes);
+            if (got > 0) {
+                const std::size_t at = pending.size();
+                mix.mix(block.data(), got / (2 * std::size_t(mix.channels())), pending);
+                scaleBlock(pending.data() + at, pending.size() - at, volume_);
+                std::lock_guard lock(mutex_);
+                ++written_;
+            }
+            ended = !input_->isOpen() || halt_;
+            // A link or a replaced file at another rate needs a stream of its own.
+            const bool otherRate = !ended && input_->sampleRate() != rate;
+            if (pending.size() >= batch || ended || otherRate) {
+                // A stream lost with its server: what it did not take goes to the next one.
+                const auto* samples = reinterpret_cast<const std::int16_t*>(pending.data());
+                while (stream && !stream->write(samples, pending.size() / 4)) {
+                    closeStream(stream);
+                    stream = openStream();
+                }
+                if (!stream)
+                    return false;  // halted
+                pending.clear();
+            }
+            if (ended || otherRate) {
+                // What is queued plays out before the stream goes.
+                if (!halt_)
+                    stream->drain();
+                closeStream(stream);
+                if (!ended)
+                    stream = openStream();
+                if (!ended && !stream)
+                    return false;
+                batch = batchOf(input_->sampleRate());
+            }
+        }
+    } catch (...) {
+        // Any other failure in playback ends it quietly, like the end of the samples.
+        closeStream(stream);
+        return false;
+    }
+    return !halt_;
+}
+
+bool AudioOut::awaitReplacement()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (wake_.wait_for(lock, ReplacementCheck, [this] { return halt_.load(); }))
+            return false;
+        lock.unlock();
+        const bool found = input_->openReplaced();
+        lock.lock();
+        if (found)
+            return true;
+    }
 }
 
 std::unique_ptr<PcmStream> AudioOut::openStream()

@@ -8,6 +8,11 @@
 // hangs never holds up the caller. Only the destroy waits, for the thread, whose every wait gives
 // up at once when asked.
 //
+// A looped tune whose file can no longer be played at a loop's start (removed, replaced by a
+// damaged one, or being written) ends quietly: what is queued plays out and the stream closes. The
+// thread then looks at the file every two seconds, and a new one that plays starts from its
+// beginning, so a player's new tune comes in without a restart and without a busy retry.
+//
 // A stream lost with its server (one that crashed or was restarted) is asked for again, after a
 // quarter of a second and then twice as long each time up to two seconds, so a server that answers
 // again has the tune back within about two seconds, from where it was, while one that is gone
@@ -35,6 +40,8 @@ public:
     // playback thread, libpulse's and the server's: most of what an idle round costs beyond decoding.
     static constexpr int BufferMs = 8000;
     static constexpr int RequestMs = 2000;
+    // How often a tune that ended at a loop looks for a new file: as seldom as the stream's requests.
+    static constexpr std::chrono::milliseconds ReplacementCheck{RequestMs};
 
     // How long the thread waits before it asks for a stream again after `failures` tries in a row
     // have found no output: 250 ms, doubled each time, at most 2 s.
@@ -59,7 +66,8 @@ public:
     // on none of it. Nothing when idle.
     void stopPlayback();
 
-    // From a start until the samples end for good, the input fails or it is stopped.
+    // From a start until the samples end for good, the input fails or it is stopped; a looped tune
+    // that ended at a loop stays busy while it waits for a new file.
     bool busy() const;
     // The playback thread sleeps, the input and the stream closed: after a stop, once it has done so.
     bool sleeping() const;
@@ -93,6 +101,10 @@ private:
 
     void run();
     void play();
+    // Plays the open input until its samples end (true) or a stop (false).
+    bool playInput();
+    // After the samples ended at a loop: waits for a file that plays (true) or a stop (false).
+    bool awaitReplacement();
     // A stream for the input's format, asked for until one is found; none once halted.
     std::unique_ptr<PcmStream> openStream();
     void closeStream(std::unique_ptr<PcmStream>& stream);

@@ -11,5 +11,6 @@ struct VorbisFunctions {
     decltype(&::ov_pcm_total) ov_pcm_total = nullptr;
     decltype(&::ov_time_total) ov_time_total = nullptr;
     decltype(&::ov_read) ov_read = nullptr;
+    decltype(&::ov_pcm_seek) ov_pcm_seek = nullptr;
     decltype(&::ov_clear) ov_clear = nullptr;
 };

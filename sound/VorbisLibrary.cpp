@@ -16,7 +16,7 @@ bool resolveDecoder(const SharedLibrary& l, VorbisFunctions& f)
     return l.resolve("ov_open_callbacks", f.ov_open_callbacks) && l.resolve("ov_info", f.ov_info) &&
            l.resolve("ov_comment", f.ov_comment) && l.resolve("ov_pcm_total", f.ov_pcm_total) &&
            l.resolve("ov_time_total", f.ov_time_total) && l.resolve("ov_read", f.ov_read) &&
-           l.resolve("ov_clear", f.ov_clear);
+           l.resolve("ov_pcm_seek", f.ov_pcm_seek) && l.resolve("ov_clear", f.ov_clear);
 }
 
 }  // namespace
