@@ -117,6 +117,9 @@ bool VorbisIn::open()
     fn_.ov_comment(&file_, -1);
     pcmTotal_ = fn_.ov_pcm_total(&file_, -1);
     timeTotal_ = fn_.ov_time_total(&file_, -1);
+    // Having found a chained stream's links, libvorbisfile leaves its decoder at the second one:
+    // the tune starts from its first sample. (A stream that cannot seek is where it began.)
+    fn_.ov_pcm_seek(&file_, 0);
     return true;
 }
 

@@ -64,6 +64,29 @@ std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int ch
     return OggEncoder(library).encode(pcm, channels, rate, 0.3f, 7);
 }
 
+std::vector<std::uint8_t> makeTones(const VorbisEncoderLibrary& library, int rate, const std::vector<double>& hertz,
+                                    std::size_t frames, int serial)
+{
+    const std::size_t channels = hertz.size();
+    std::vector<float> pcm(frames * channels);
+    for (std::size_t n = 0; n < frames; ++n)
+        for (std::size_t c = 0; c < channels; ++c)
+            pcm[n * channels + c] = float(0.5 * std::cos(2 * std::numbers::pi * hertz[c] * double(n) / rate));
+    return OggEncoder(library).encode(pcm, int(channels), rate, 0.3f, serial);
+}
+
+double toneLevel(const std::vector<std::int16_t>& stereo, int channel, double hertz)
+{
+    const std::size_t frames = stereo.size() / 2;
+    double re = 0, im = 0;
+    for (std::size_t n = 0; n < frames; ++n) {
+        const double phase = 2 * std::numbers::pi * hertz * double(n) / 44100;
+        re += stereo[2 * n + std::size_t(channel)] * std::cos(phase);
+        im -= stereo[2 * n + std::size_t(channel)] * std::sin(phase);
+    }
+    return frames == 0 ? 0 : 2 * std::hypot(re, im) / double(frames);
+}
+
 std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples)
 {
     const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });

@@ -22,6 +22,13 @@ std::vector<std::int16_t> clipSamples(const SoundClip& clip);
 
 // A short stream of gliding tones, different on each channel, with quiet and loud passages.
 std::vector<std::uint8_t> makeStream(const VorbisEncoderLibrary& library, int channels, int rate, double seconds);
+// Steady tones, one on each channel at the given frequency (`hertz` names the channels), each at half
+// of full scale and starting at its peak: even a stream of one frame holds sound.
+std::vector<std::uint8_t> makeTones(const VorbisEncoderLibrary& library, int rate, const std::vector<double>& hertz,
+                                    std::size_t frames, int serial);
+// The amplitude (0 to 32768) of the tone at `hertz` in one channel (0 left, 1 right) of interleaved
+// stereo samples at 44.1 kHz, over all of them.
+double toneLevel(const std::vector<std::int16_t>& stereo, int channel, double hertz);
 // Interleaved stereo samples from the frame that holds the first one that is not zero; empty when
 // all are zero.
 std::vector<std::int16_t> fromFirstSound(const std::vector<std::int16_t>& samples);
