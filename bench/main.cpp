@@ -37,6 +37,7 @@
 #include "ProcessStats.h"
 #include "PulseServer.h"
 #include "RunFolder.h"
+#include "ScratchFolder.h"
 #include "SoundFiles.h"
 #include "VorbisEncoderLibrary.h"
 #include "WindowRuns.h"
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
     XServer x;
     RunFolder folder(TAVLO_ASSETS "/data");
     WindowRuns runs(x, folder);
-    const soundfiles::Scratch serverFolder;
+    const ScratchFolder serverFolder{ScratchFolder::Bare{}};
     std::unique_ptr<PulseServer> pulse;
     std::unique_ptr<PipeWireServer> pipewire;
     std::string address;
@@ -281,7 +282,7 @@ int main(int argc, char** argv)
     std::printf("Click request to the click in the server's mix, the tune's stream open (a silent tune):\n");
     try {
         setenv("PULSE_SERVER", address.c_str(), 1);
-        const soundfiles::Scratch tuneFolder;
+        const ScratchFolder tuneFolder{ScratchFolder::Bare{}};
         const auto silentTune = tuneFolder.path("silence.ogg");
         soundfiles::writeBytes(
             silentTune,

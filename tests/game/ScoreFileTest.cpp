@@ -228,7 +228,7 @@ TEST(ScoreFile, AFailedSaveLeavesTheFormerContentAndNoTemporaryFile)
 TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
 {
     {
-        ScratchFolder folder(false);
+        ScratchFolder folder{ScratchFolder::Bare{}};
         EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
                   "Cannot create file " + folder.scorePath());
         EXPECT_FALSE(fs::exists(folder.dataFolder()));

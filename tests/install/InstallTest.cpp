@@ -21,6 +21,7 @@
 #include "Round.h"
 #include "RunFolder.h"
 #include "ScoreFile.h"
+#include "ScratchFolder.h"
 #include "XServer.h"
 
 namespace {
@@ -51,27 +52,20 @@ class InstallTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "tavlo-install-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make the test's folder");
-        work_ = new fs::path(pattern);
-        // An unprivileged player must reach the installed files, as under /usr.
-        fs::permissions(*work_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+        // Open to all: an unprivileged player must reach the installed files, as under /usr.
+        work_ = new ScratchFolder(ScratchFolder::Bare{});
         if (const char* given = getenv("TAVLO_INSTALLED_ROOT"); given != nullptr && *given != '\0') {
             root_ = new fs::path(given);
             installed_ = fs::is_regular_file(*root_ / "usr/games/tavlo");
             return;
         }
-        root_ = new fs::path(*work_ / "root");
+        root_ = new fs::path(work_->path("root"));
         installed_ = run({CMAKE_COMMAND, "--install", TAVLO_BUILD_DIR, "--prefix", "/usr"},
                          ChildProcess::environmentWith({"DESTDIR=" + root_->string()}), scratchFile("install")) == 0;
     }
 
     static void TearDownTestSuite()
     {
-        std::error_code ignored;
-        fs::remove_all(*work_, ignored);
         delete work_;
         delete root_;
     }
@@ -84,9 +78,9 @@ protected:
     static fs::path installed(const std::string& path) { return *root_ / "usr" / path; }
 
     // A file for a command's output, beside the installed files, never among them.
-    static fs::path scratchFile(const std::string& name) { return *work_ / (name + ".txt"); }
+    static fs::path scratchFile(const std::string& name) { return work_->path(name + ".txt"); }
 
-    static inline fs::path* work_ = nullptr;
+    static inline ScratchFolder* work_ = nullptr;
     static inline fs::path* root_ = nullptr;
     static inline bool installed_ = false;
 };

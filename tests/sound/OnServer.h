@@ -7,11 +7,12 @@
 #include <string>
 
 #include "PulseServer.h"
+#include "ScratchFolder.h"
 #include "SoundFiles.h"
 
 class OnServer : public testing::Test {
 protected:
-    soundfiles::Scratch scratch;
+    ScratchFolder scratch{ScratchFolder::Bare{}};
     PulseServer server{scratch.path("server")};
     std::unique_ptr<MonitorRecording> recording =
         std::make_unique<MonitorRecording>(server, scratch.path("monitor.raw"));

@@ -70,7 +70,7 @@ TEST(SoundOutputLibraries, NeitherLoadingNamesTheFirstAndEitherAloneServes)
 TEST(SoundOutputLibraries, NoServerAndNoDeviceGiveNoStreamAndNothingOnStandardError)
 {
     // Standard error into a file while the output looks for a server and a device.
-    const soundfiles::Scratch scratch;
+    const ScratchFolder scratch{ScratchFolder::Bare{}};
     const auto log = scratch.path("stderr.txt");
     std::fflush(stderr);
     const int saved = dup(2);
@@ -97,7 +97,7 @@ namespace {
 // as fast as it is written. No server answers.
 class AlsaFallback : public testing::Test {
 protected:
-    soundfiles::Scratch scratch;
+    ScratchFolder scratch{ScratchFolder::Bare{}};
     std::string before_;
 
     void SetUp() override

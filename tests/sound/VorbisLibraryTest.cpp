@@ -4,13 +4,14 @@
 
 #include <cstdio>
 
+#include "ScratchFolder.h"
 #include "SoundFiles.h"
 #include "VorbisEncoderLibrary.h"
 #include "VorbisLibrary.h"
 
 TEST(VorbisLibrary, CallsThroughItsTableDecodeAStream)
 {
-    const soundfiles::Scratch scratch;
+    const ScratchFolder scratch{ScratchFolder::Bare{}};
     const auto file = scratch.path("tune.ogg");
     soundfiles::writeBytes(file, soundfiles::makeStream(VorbisEncoderLibrary(), 1, 22050, 0.25));
     const VorbisLibrary library;

@@ -5,11 +5,12 @@
 #include <cstdlib>
 
 #include "PulseServer.h"
+#include "ScratchFolder.h"
 #include "SoundFiles.h"
 
 int main(int argc, char** argv)
 {
-    const soundfiles::Scratch silent;
+    const ScratchFolder silent{ScratchFolder::Bare{}};
     for (const std::string& entry : PulseServer::silentEnvironment(silent.path(""))) {
         const auto eq = entry.find('=');
         setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);

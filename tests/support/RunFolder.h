@@ -25,6 +25,6 @@ public:
     std::string read(const std::filesystem::path& file) const;
 
 private:
-    ScratchFolder folder_{false};
+    ScratchFolder folder_{ScratchFolder::Bare{}};
     std::vector<std::string> silent_;  // made with the folder, so a run finds nothing new in it
 };

@@ -1,4 +1,4 @@
-// Temporary folders for the tests of the round, the score file and the window.
+// The tests' and the benchmarks' temporary folders.
 #include "ScratchFolder.h"
 
 #include <fstream>
@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder(bool withDataFolder)
+ScratchFolder::ScratchFolder(Bare)
 {
     std::string pattern = (fs::temp_directory_path() / "tavlo-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -16,10 +16,12 @@ ScratchFolder::ScratchFolder(bool withDataFolder)
     root_ = pattern;
     // Open to all, so tests that drop to an ordinary user can work in it.
     fs::permissions(root_, fs::perms::all);
-    if (withDataFolder) {
-        fs::create_directory(root_ / "data");
-        fs::permissions(root_ / "data", fs::perms::all);
-    }
+}
+
+ScratchFolder::ScratchFolder() : ScratchFolder(Bare{})
+{
+    fs::create_directory(root_ / "data");
+    fs::permissions(root_ / "data", fs::perms::all);
 }
 
 ScratchFolder::ScratchFolder(const Working& working) : ScratchFolder()

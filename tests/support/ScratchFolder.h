@@ -1,7 +1,7 @@
-// A fresh temporary folder for one test, with a data/ folder in it unless asked otherwise; the
-// folder goes at the end. The round is given the score file's path in it, so tests of the round
-// leave the process's working folder alone; the window opens data/data.iso where it runs, so its
-// tests make the folder their working folder while it lives.
+// A fresh temporary folder for a test or a benchmark, with a data/ folder in it unless it is asked
+// bare; the folder and all in it go at the end. Every test's temporary folder is one of these. The round is given the
+// score file's path in it, so tests of the round leave the process's working folder alone; the window opens
+// data/data.iso where it runs, so its tests make the folder their working folder while it lives.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -9,7 +9,10 @@
 
 class ScratchFolder {
 public:
-    explicit ScratchFolder(bool withDataFolder = true);
+    ScratchFolder();
+    // Without a data folder: a place for any files.
+    struct Bare {};
+    explicit ScratchFolder(Bare);
     // A folder holding a score file with `score`, made the working folder until it goes: where
     // the window runs in a test.
     struct Working {
@@ -26,6 +29,7 @@ public:
     // Names in the data folder, the score file included: shows stray temporary files.
     int dataEntries() const;
     const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path path(const std::string& name) const { return root_ / name; }
     std::filesystem::path dataFolder() const { return root_ / "data"; }
     // data/data.iso inside the folder, as the round and the messages name it.
     std::string scorePath() const { return (dataFolder() / "data.iso").string(); }

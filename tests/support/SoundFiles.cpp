@@ -127,18 +127,4 @@ std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& f
     return out;
 }
 
-Scratch::Scratch()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavlo-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    dir_ = pattern;
-}
-
-Scratch::~Scratch()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
 }  // namespace soundfiles

@@ -39,17 +39,4 @@ std::vector<std::int16_t> saturated(const std::vector<std::int32_t>& mix);
 // All 16-bit samples of a stream, decoded once from start to end.
 std::vector<std::int16_t> decodeAll(VorbisLibrary& library, const std::string& file);
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class Scratch {
-public:
-    Scratch();
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
-
-private:
-    std::filesystem::path dir_;
-};
-
 }  // namespace soundfiles
