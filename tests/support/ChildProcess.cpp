@@ -44,6 +44,7 @@ ChildProcess::ChildProcess(const Options& options)
     std::vector<char*> envp = pointers(envStrings);
     const std::string cwd = options.workingDirectory.string();
     const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
+    const std::string errors = options.errorFile.string();
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
@@ -62,7 +63,8 @@ ChildProcess::ChildProcess(const Options& options)
             failInChild(report[1]);
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+        const int err = errors.empty() ? out : open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             failInChild(report[1]);
         if (options.passedDescriptor && fcntl(*options.passedDescriptor, F_SETFD, 0) != 0)
             failInChild(report[1]);

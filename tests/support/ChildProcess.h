@@ -19,6 +19,7 @@ public:
         std::vector<std::string> environment;    // "NAME=value"; the whole environment
         std::filesystem::path outputFile;        // stdout and stderr; empty: /dev/null
         std::optional<int> passedDescriptor;     // kept open across exec under its own number
+        std::filesystem::path errorFile = {};    // stderr apart from stdout; empty: with stdout
     };
 
     // Throws std::runtime_error when the program cannot be started.

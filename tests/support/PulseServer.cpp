@@ -5,9 +5,9 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "Poll.h"
@@ -68,16 +68,18 @@ void PulseServer::thaw()
 
 std::string PulseServer::pactl(const std::string& arguments) const
 {
-    const std::string command = "pactl --server=" + address() + " " + arguments + " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        std::size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
-            out.append(buffer.data(), n);
-        pclose(p);
-    }
-    return out;
+    std::vector<std::string> argv{"pactl", "--server=" + address()};
+    std::istringstream words(arguments);
+    for (std::string word; words >> word;)
+        argv.push_back(word);
+    const fs::path out = folder_ / "pactl.out";
+    fs::remove(out);
+    ChildProcess run({argv, {}, ChildProcess::environmentWith({}), out, {}, "/dev/null"});
+    // A frozen server keeps pactl waiting: it is answered once the server goes on.
+    if (!run.waitExit(120s))
+        return {};
+    std::ifstream in(out, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int PulseServer::playbackStreams() const

@@ -1,8 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP while the score file is being saved again and again: the save in
 // progress ends, the file is whole, and the program ends through its event loop with exit code 0.
 // And the game itself, started as a player starts it, ended so.
-#include <QProcess>
-#include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "Poll.h"
 #include "RunFolder.h"
 #include "ScoreFile.h"
+#include "ScratchFolder.h"
 
 TEST(Termination, ASignalDuringSavesLeavesAWholeFileAndACleanExit)
 {
@@ -20,28 +19,24 @@ TEST(Termination, ASignalDuringSavesLeavesAWholeFileAndACleanExit)
     for (int round = 0; round < 12; ++round) {
         const int signal = kinds[round % 3];
         SCOPED_TRACE(testing::Message() << "round " << round << ", signal " << signal);
-        QTemporaryDir folder;
-        const std::string score = folder.filePath(QStringLiteral("data.iso")).toStdString();
+        const ScratchFolder folder{ScratchFolder::Bare{}};
+        const std::string score = folder.path("data.iso").string();
         ScoreFile(score).saveBest({"1000000", "kept"});
-        QProcess saver;
-        saver.start(QStringLiteral(TAVLO_SAVER), {QString::fromStdString(score)});
-        ASSERT_TRUE(saver.waitForStarted());
+        ChildProcess saver({{TAVLO_SAVER, score}, {}, ChildProcess::environmentWith({}), {}, {}});
         // Signalled after a different number of saves each round, while it saves.
         const int target = 1000000 - 5 * (round + 1);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (ScoreFile::toInteger(ScoreFile(score).read().lines.at(0)) > target &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();
-        ::kill(static_cast<pid_t>(saver.processId()), signal);
-        ASSERT_TRUE(saver.waitForFinished(30000));
-        EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
-        EXPECT_EQ(saver.exitCode(), 0);
+        ::kill(saver.pid(), signal);
+        // Ended through its loop with 0, not by the signal itself (128 + the signal).
+        EXPECT_EQ(saver.waitExit(std::chrono::seconds(30)), 0);
         const std::vector<std::string> lines = ScoreFile(score).read().lines;
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_LE(ScoreFile::toInteger(lines[0]), target);
         EXPECT_EQ(lines[1], "kept");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {}), 1)
-            << "no temporary file left";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.root()), {}), 1) << "no temporary file left";
     }
 }
 

@@ -1,6 +1,5 @@
 // The command line: what each word asks for, and the program's answer to it, run without a display.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "settings/CommandLine.h"
 #include "access/KeyTable.h"
 #include "ScoreFile.h"
@@ -103,34 +103,40 @@ struct ProgramRun {
 
 // The game itself, with no display and no platform chosen unless `display` names one: what it
 // prints and how it ends.
-ProgramRun runProgram(const QStringList& arguments, const QString& display = {})
+ProgramRun runProgram(const std::vector<std::string>& arguments, const std::string& display = {})
 {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-        environment.remove(QLatin1String(name));
-    if (!display.isEmpty())
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TAVLO_PROGRAM), arguments);
-    if (!program.waitForFinished(30000))
-        program.kill();
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
-            program.readAllStandardError()};
+    const ScratchFolder folder{ScratchFolder::Bare{}};
+    std::vector<std::string> environment;
+    for (const std::string& entry : ChildProcess::environmentWith({})) {
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "XDG_SESSION_TYPE")
+            environment.push_back(entry);
+    }
+    if (!display.empty())
+        environment.push_back("DISPLAY=" + display);
+    std::vector<std::string> argv{TAVLO_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ChildProcess program({argv, {}, environment, folder.path("out"), {}, folder.path("err")});
+    const int exitCode = program.waitExit(std::chrono::seconds(30)).value_or(-1);
+    const auto read = [&](const char* name) {
+        QFile file(QString::fromStdString(folder.path(name).string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    return {exitCode, read("out"), read("err")};
 }
 
 TEST(CommandLine, TheProgramAnswersWithoutAWindow)
 {
-    const ProgramRun help = runProgram({QStringLiteral("--help")});
+    const ProgramRun help = runProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, QByteArray::fromStdString(CommandLine::parse({"--help"}).text()));
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 
-    const ProgramRun version = runProgram({QStringLiteral("--version")});
+    const ProgramRun version = runProgram({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QByteArray::fromStdString(CommandLine::parse({"--version"}).text()));
 
-    const ProgramRun unknown = runProgram({QStringLiteral("--no-music"), QStringLiteral("--frobnicate")});
+    const ProgramRun unknown = runProgram({"--no-music", "--frobnicate"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_EQ(unknown.err, QByteArray("tavlo: unknown argument '--frobnicate' (try 'tavlo --help')\n"));
@@ -158,8 +164,7 @@ TEST(CommandLine, TheProgramChecksAScoreFileWithoutAWindow)
         std::filesystem::remove(folder.scorePath());
         if (c.bytes)
             folder.writeScore(*c.bytes);
-        const ProgramRun run =
-            runProgram({QStringLiteral("--check-score-file"), QString::fromStdString(folder.scorePath())});
+        const ProgramRun run = runProgram({"--check-score-file", folder.scorePath()});
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -171,15 +176,15 @@ TEST(CommandLine, TheProgramChecksAScoreFileWithoutAWindow)
 TEST(CommandLine, WithoutADisplayTheProgramSaysSoInOneLine)
 {
     const struct {
-        QString display;
+        std::string display;
         QByteArray line;
     } cases[] = {
-        {QString(), "tavlo: no display could be opened (DISPLAY is not set)\n"},
-        {QStringLiteral(":4711"), "tavlo: no display could be opened (DISPLAY=:4711)\n"},
+        {"", "tavlo: no display could be opened (DISPLAY is not set)\n"},
+        {":4711", "tavlo: no display could be opened (DISPLAY=:4711)\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.display.toStdString());
-        const ProgramRun run = runProgram({QStringLiteral("--no-music")}, c.display);
+        SCOPED_TRACE(c.display);
+        const ProgramRun run = runProgram({"--no-music"}, c.display);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, c.line);
         EXPECT_TRUE(run.out.isEmpty());
