@@ -5,22 +5,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "FailureOf.h"
 #include "RoundRig.h"
 #include "RoundTestSeeds.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
 
 namespace {
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
 
 // The states a new game can interrupt, each reached from a fresh rig with a readable score file.
 struct State {

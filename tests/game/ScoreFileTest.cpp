@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "FailureOf.h"
 #include "ForkedRun.h"
 #include "ScoreFile.h"
 #include "ScratchFolder.h"
@@ -24,16 +25,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
 
 std::string notAnInteger(const std::string& line)
 {
@@ -127,7 +118,7 @@ TEST(ScoreFile, ConvertsDecimalAndHexadecimalLines)
         "4\xff",
     };
     for (const std::string& line : invalid)
-        EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(line)) << '"' << line << '"';
+        EXPECT_EQ(failureOf([&] { ScoreFile::toInteger(line); }), notAnInteger(line)) << '"' << line << '"';
 }
 
 TEST(ScoreFile, ReadsTheLinesOrSaysItCannotOpenTheFile)
@@ -135,10 +126,10 @@ TEST(ScoreFile, ReadsTheLinesOrSaysItCannotOpenTheFile)
     ScratchFolder folder;
     const ScoreFile scoreFile{folder.scorePath()};
     const std::string cannotOpen = "Cannot open file " + folder.scorePath();
-    EXPECT_EQ(messageOf([&] { scoreFile.read(); }), cannotOpen) << "missing";
+    EXPECT_EQ(failureOf([&] { scoreFile.read(); }), cannotOpen) << "missing";
 
     fs::create_directory(folder.scorePath());
-    EXPECT_EQ(messageOf([&] { scoreFile.read(); }), cannotOpen) << "a folder";
+    EXPECT_EQ(failureOf([&] { scoreFile.read(); }), cannotOpen) << "a folder";
     fs::remove(folder.scorePath());
 
     folder.writeScore("  31\nsecond\n\rfourth\0gone"s);
@@ -229,13 +220,13 @@ TEST(ScoreFile, SaveSaysItCannotCreateTheFileWithoutItsFolderOrOverAFolder)
 {
     {
         ScratchFolder folder{ScratchFolder::Bare{}};
-        EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
+        EXPECT_EQ(failureOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
                   "Cannot create file " + folder.scorePath());
         EXPECT_FALSE(fs::exists(folder.dataFolder()));
     }
     ScratchFolder folder;
     fs::create_directory(folder.scorePath());
-    EXPECT_EQ(messageOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
+    EXPECT_EQ(failureOf([&] { ScoreFile(folder.scorePath()).saveBest({"1"}); }),
               "Cannot create file " + folder.scorePath());
     EXPECT_TRUE(fs::is_directory(folder.scorePath()));
     EXPECT_EQ(folder.dataEntries(), 1);
@@ -541,7 +532,7 @@ TEST(ScoreFile, ALongInvalidFirstLineIsQuotedShortenedWithAnEllipsis)
         const std::string& line = c.first;
         const std::string& quoted = c.second;
         const auto began = std::chrono::steady_clock::now();
-        EXPECT_EQ(messageOf([&] { ScoreFile::toInteger(line); }), notAnInteger(quoted)) << line.size() << " characters";
+        EXPECT_EQ(failureOf([&] { ScoreFile::toInteger(line); }), notAnInteger(quoted)) << line.size() << " characters";
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5))
             << "generous; it takes milliseconds";
     }
