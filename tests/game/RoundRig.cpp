@@ -28,13 +28,17 @@ void RoundRig::newGameAt(std::uint32_t ms)
     round.newGame();
 }
 
-void RoundRig::runUntilPlaying()
+int RoundRig::runUntilPlaying()
 {
     // 3 s of shuffle, then a deal tick every 100 ms; a minute is far beyond any deal seen.
-    for (int ms = 0; ms < 60000 && !round.state().Playing; ++ms)
-        timers.advanceBy(1);
-    if (!round.state().Playing)
-        throw std::runtime_error("the deal never opened play");
+    const std::int64_t dealTicks = timers.ticks(TimerId::Deal);
+    const std::int64_t giveUp = timers.now() + 60000;
+    while (!round.state().Playing)
+        if (timers.now() > giveUp || !timers.step())
+            throw std::runtime_error("the deal never opened play");
+    // The other ticks due at the same moment, as the timers deliver them.
+    timers.advanceBy(0);
+    return static_cast<int>(timers.ticks(TimerId::Deal) - dealTicks);
 }
 
 void RoundRig::click(const std::vector<int>& tiles)

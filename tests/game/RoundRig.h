@@ -27,9 +27,10 @@ public:
 
     // A new game with the clock reading `ms`, the seed of the round's generator.
     void newGameAt(std::uint32_t ms);
-    // Runs the timers a millisecond at a time until the deal has opened play; fails the test if
-    // that takes longer than a deal possibly can with this generator.
-    void runUntilPlaying();
+    // Runs the timers tick by tick until the deal has opened play, and the other ticks due at that
+    // moment; returns the deal's ticks. Throws if that takes longer than a deal possibly can with
+    // this generator.
+    int runUntilPlaying();
     // Clicks each tile in turn, letting the watch tick after each.
     void click(const std::vector<int>& tiles);
 

@@ -40,10 +40,8 @@ inline DealtRound dealtRoundAt(std::uint32_t ms)
     RoundRig rig(score);
     rig.timers.connect(TimerId::Watch, {});
     rig.newGameAt(ms);
-    rig.timers.advanceBy(3000);
     DealtRound r;
-    for (; !rig.round.state().Playing && r.dealTicks < 10000; ++r.dealTicks)
-        rig.timers.advanceBy(100);
+    r.dealTicks = rig.runUntilPlaying();
     r.board = arrangementOf(rig.round.board());
     r.target = targetOf(rig.round);
     return r;

@@ -176,9 +176,7 @@ std::vector<Arrangement> dealtTargets(int rounds)
     std::vector<Arrangement> targets;
     for (int round = 0; round < rounds; ++round) {
         rig.newGameAt(static_cast<std::uint32_t>(round) * 9973u % 86400000u);
-        rig.timers.advanceBy(3000);
-        while (!rig.round.state().Playing)
-            rig.timers.advanceBy(100);
+        rig.runUntilPlaying();
         targets.push_back(targetOf(rig.round));
         EXPECT_TRUE(reachableByParity(arrangementOf(rig.round.board()), targets.back())) << "round " << round;
     }
@@ -223,39 +221,25 @@ TEST(Deal, EveryWinnableTargetIsEquallyLikelyWhereTheLastCellsChoose)
     EXPECT_LT(chiSquare(lastOrder), 10.8) << testing::PrintToString(lastOrder);
 }
 
-TEST(Deal, ADealThatMeetsNoSpoilingColourIsTickForTickTheDealOfOld)
+// What every deal must achieve, over many rounds: its first tick colours cell 1, and it ends with
+// each colour in one cell, a target the board can reach, play open and its timer off. (The colour
+// each tick takes is followed draw by draw in watchDeal.)
+TEST(Deal, EveryDealStartsAtCellOneAndEndsWithEachColourOnceInAWinnableTarget)
 {
-    int compared = 0;
-    for (std::uint32_t seed = 2000; compared < 5; ++seed) {
-        ASSERT_LT(seed, 2100u);
-        if (watchDeal(seed).refusals > 0)
-            continue;
+    const StoredLines score({"500"});
+    RoundRig rig(score);
+    for (std::uint32_t seed = 2000; seed < 2100; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        ++compared;
-        const StoredLines score({"500"});
-        RoundRig rig(score);
         rig.newGameAt(seed);
-        rig.timers.advanceBy(3000);
-        RandomSource draws;
-        draws.reseed(seed);
-        swept(homeArrangement(), draws, 150);
-        // The old deal: a draw in [0, 9), every free colour taken.
-        Arrangement target{};
-        bool free[10] = {false, true, true, true, true, true, true, true, true, true};
-        for (int cell = 1, tick = 1; cell <= 9; ++tick) {
-            ASSERT_LT(tick, 1000);
-            rig.timers.advanceBy(100);
-            while (cell <= 9) {
-                const int colour = static_cast<int>(draws.draw(9)) + 1;
-                if (!free[colour])
-                    break;
-                free[colour] = false;
-                target[cell++] = colour;
-            }
-            for (int k = 1; k <= 9; ++k)
-                ASSERT_EQ(rig.round.previewFill(k), k < cell ? TileColour[target[k]] : BlankColour)
-                    << "tick " << tick << ", cell " << k;
-            ASSERT_EQ(rig.round.state().Playing, cell > 9) << "tick " << tick;
-        }
+        rig.timers.advanceBy(3000 + DealInterval);
+        EXPECT_NE(rig.round.previewFill(1), BlankColour) << "the first tick colours cell 1";
+        rig.runUntilPlaying();
+        const Arrangement target = targetOf(rig.round);
+        EXPECT_TRUE(std::is_permutation(target.begin() + 1, target.end(), homeArrangement().begin() + 1));
+        EXPECT_TRUE(reachableByParity(arrangementOf(rig.round.board()), target));
+        EXPECT_EQ(rig.round.state().DealSlot, std::nullopt);
+        EXPECT_FALSE(rig.timerOn(TimerId::Deal));
+        for (int c = 1; c <= 9; ++c)
+            EXPECT_FALSE(rig.round.state().ColourFree[std::size_t(c)]) << "colour " << c;
     }
 }
