@@ -2,10 +2,10 @@
 // (WirePlumber ends without one).
 #include "PipeWireServer.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "Poll.h"
+#include "PulseServer.h"
 
 namespace fs = std::filesystem;
 
@@ -31,13 +31,13 @@ PipeWireServer::PipeWireServer(const fs::path& folder) : folder_(folder)
         if (std::string(program) == "pipewire")
             Poll::until([&] { return fs::exists(folder_ / "runtime" / "pipewire-0"); }, std::chrono::seconds(10));
     }
-    const std::string pactl = "pactl --server=" + address() + " ";
-    const bool answers = Poll::until([&] { return std::system((pactl + "info >/dev/null 2>&1").c_str()) == 0; },
+    const auto pactl = [&](const std::string& arguments) { return PulseServer::pactl(address(), arguments, folder_); };
+    const bool answers = Poll::until([&] { return pactl("info").find("Server Name") != std::string::npos; },
                                      std::chrono::seconds(20), std::chrono::milliseconds(100));
-    if (!answers ||
-        std::system((pactl + "load-module module-null-sink sink_name=nullsink rate=44100 channels=2 >/dev/null 2>&1")
-                        .c_str()) != 0 ||
-        std::system((pactl + "set-default-sink nullsink >/dev/null 2>&1").c_str()) != 0)
+    // load-module prints the new module's number; the default sink shows in the server's info.
+    if (!answers || pactl("load-module module-null-sink sink_name=nullsink rate=44100 channels=2").empty() ||
+        !pactl("set-default-sink nullsink").empty() ||
+        pactl("info").find("Default Sink: nullsink\n") == std::string::npos)
         throw std::runtime_error("PipeWire's PulseAudio service did not answer; see " + folder_.string());
 }
 

@@ -68,11 +68,16 @@ void PulseServer::thaw()
 
 std::string PulseServer::pactl(const std::string& arguments) const
 {
-    std::vector<std::string> argv{"pactl", "--server=" + address()};
+    return pactl(address(), arguments, folder_);
+}
+
+std::string PulseServer::pactl(const std::string& address, const std::string& arguments, const fs::path& folder)
+{
+    std::vector<std::string> argv{"pactl", "--server=" + address};
     std::istringstream words(arguments);
     for (std::string word; words >> word;)
         argv.push_back(word);
-    const fs::path out = folder_ / "pactl.out";
+    const fs::path out = folder / "pactl.out";
     fs::remove(out);
     ChildProcess run({argv, {}, ChildProcess::environmentWith({}), out, {}, "/dev/null"});
     // A frozen server keeps pactl waiting: it is answered once the server goes on.

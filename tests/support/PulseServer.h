@@ -38,6 +38,9 @@ public:
 
     // pactl's output for the given arguments, run against this server.
     std::string pactl(const std::string& arguments) const;
+    // The same against the PulseAudio service at `address`, with pactl's output kept in `folder`.
+    static std::string pactl(const std::string& address, const std::string& arguments,
+                             const std::filesystem::path& folder);
     // The playback streams connected now.
     int playbackStreams() const;
 
