@@ -177,7 +177,9 @@ TEST_F(PulseOutput, LibasoundIsLoadedOnlyOnceNoServerAnswers)
     EXPECT_FALSE(output.alsaTried());
     recording.reset();
     server.kill();
-    // The process's ALSA configuration has no device.
-    EXPECT_EQ(output.open(EffectsDevice::Shape), nullptr);
-    EXPECT_TRUE(output.alsaTried());
+    // Until libpulse's thread has seen the server go, its connection still looks ready and a
+    // stream fails on it without ALSA being tried; a loaded machine makes that wait long. Once it
+    // has, nothing listens and ALSA is tried, whose configuration here has no device.
+    EXPECT_TRUE(Poll::until([&] { return output.open(EffectsDevice::Shape) == nullptr && output.alsaTried(); },
+                            std::chrono::seconds(10)));
 }
