@@ -2,7 +2,8 @@
 // session starts it (both displays there, no Qt platform asked for), it takes Qt's Wayland platform
 // and is round there, the desktop showing exactly outside its shape (at a desktop scale of 2, the
 // 2x shape in device pixels), and it names itself by the desktop id. Through XWayland, weston's window manager ignores
-// the X shape and frames the window square: the reason the game does not take that path.
+// the X shape and casts its shadow around the square window, over the see-through corners: the
+// reason the game does not take that path.
 #include "desktop/DesktopIdentity.h"
 #include "Layout.h"
 #include "pictures/ShapeRegion.h"
@@ -142,8 +143,8 @@ TEST_P(WaylandWindowTest, RoundOnlyNatively)
         EXPECT_NE(output().find(std::string("set_app_id(\"") + DesktopIdentity::Id + "\")"), std::string::npos)
             << "the window does not carry the desktop id as its app id";
     } else {
-        // Square: the window covers at least half of the four corners that the round shape leaves
-        // to the desktop (they are opaque, and a frame or shadow may come around them).
+        // Square: at least half of the four corners that the round shape leaves to the desktop do
+        // not show it (weston's shadow of the square window falls on them).
         EXPECT_GT(fit.wrongPixels, corners / 2) << "screen saved as " << saved;
     }
     if (HasFailure())

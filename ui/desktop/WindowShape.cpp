@@ -64,13 +64,15 @@ void WindowShape::apply(QWidget& window, SkinControl& skin, int pictureScale)
     if (!shape)
         return;
     window.setMask(*shape);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window.setAttribute(Qt::WA_TranslucentBackground);
-        window.setAutoFillBackground(false);
-        if (pictureScale == 1)
-            skin.clipTo(*shape);
+    // Outside the shape the window is see-through as well: a Wayland compositor takes the shape
+    // for input only, and KWin draws an X window through XWayland whole, shape or not, so the
+    // corners would show whatever its buffer last held there, trails of earlier places after a move.
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    window.setAutoFillBackground(false);
+    if (pictureScale == 1)
+        skin.clipTo(*shape);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    }
     if (pictureScale > 1 && qFuzzyCompare(window.devicePixelRatioF(), qreal(pictureScale)))
         if (const auto fine = storedShape(QStringLiteral(":/pictures/2x/shape.rgn")))
             setXShape(window, *fine);

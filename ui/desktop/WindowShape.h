@@ -1,8 +1,9 @@
 // The window's round shape, set from the stored region before the window is first shown. Qt takes
 // a shape in the window's pixels and scales it to the screen's, so at 2x its edge would step in
 // 2-pixel stairs: where the screen has exactly the 2x set's device pixels, the 2x region is set on
-// the X window as it is. A Wayland compositor takes a shape for input only; there the window is
-// see-through outside the shape, the 2x skin being so already.
+// the X window as it is. Outside the shape the window is see-through as well (a 32-bit visual on
+// X), the 2x skin being so already: a Wayland compositor takes a shape for input only, and KWin
+// draws an X window through XWayland whole.
 #pragma once
 
 class QWidget;
