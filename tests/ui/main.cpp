@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/HintStyle.h"
+#include "translations/Catalogue.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ public:
     {
         app_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setStyle(new HintStyle);
+        // The build's catalogues, as the game in the run folder reads them.
+        Catalogue::open(TAVLO_LOCALE_FOLDER);
     }
     void TearDown() override { app_.reset(); }
 

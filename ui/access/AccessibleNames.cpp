@@ -12,17 +12,28 @@
 #include "Round.h"
 #include "settings/SoundSettings.h"
 #include "controls/TextLabel.h"
+#include "translations/Translate.h"
 
 namespace {
 
-// By colour number 1..9; [0] unused.
-constexpr const char* ColourNames[] = {"",       "teal", "red",   "green", "yellow",
-                                       "purple", "aqua", "peach", "grey",  "black"};
+// By colour number 1..9, each colour with its tile's noun, since the colour agrees with the noun
+// in many languages; [0] unused.
+constexpr const char* TileNames[] = {"",
+                                     // TRANSLATORS: a tile by its colour, as a screen reader names it.
+                                     N_("teal tile"), N_("red tile"), N_("green tile"), N_("yellow tile"),
+                                     N_("purple tile"), N_("aqua tile"), N_("peach tile"), N_("grey tile"),
+                                     // TRANSLATORS: the empty slot, where a tile can slide in.
+                                     N_("hole")};
+// The target's colours, in a list by rows.
+constexpr const char* ColourNames[] = {"",
+                                       // TRANSLATORS: a colour of the target pattern, read in a list.
+                                       N_("teal"), N_("red"), N_("green"), N_("yellow"), N_("purple"), N_("aqua"),
+                                       N_("peach"), N_("grey"), N_("black")};
 
-const char* const NotDealt = "not dealt yet";
+const char* const NotDealt = N_("not dealt yet");
 const char* const Instructions =
-    "Click a tile next to the empty space to slide it in. Keep sliding until the board matches the "
-    "pattern above, in as few moves as possible.";
+    N_("Click a tile next to the empty space to slide it in. Keep sliding until the board matches the "
+       "pattern above, in as few moves as possible.");
 
 struct Naming {
     Control* WindowControls::*control;
@@ -33,18 +44,18 @@ struct Naming {
 
 // Each button's name says what it does; the hints ("Exit") are the layout's own and stay.
 const Naming Fixed[] = {
-    {&WindowControls::preview, QAccessible::StaticText, "Target pattern", NotDealt},
-    {&WindowControls::close, QAccessible::Button, "Close", "Closes the game."},
-    {&WindowControls::minimise, QAccessible::Button, "Minimize", ""},
-    {&WindowControls::newGame, QAccessible::Button, "New game", "Scrambles the board and deals a new target."},
-    {&WindowControls::help, QAccessible::Button, "Help", "Shows the instructions."},
-    {&WindowControls::exit, QAccessible::Button, "Exit", "Closes the game."},
-    {&WindowControls::board, QAccessible::Grouping, "Board", ""},
-    {&WindowControls::victory, QAccessible::Dialog, "Victory", "The board matches the target."},
-    {&WindowControls::victoryClose, QAccessible::Button, "Close, new game", "Starts a new game."},
-    {&WindowControls::helpOverlay, QAccessible::Dialog, "How to play", ""},
-    {&WindowControls::instructions, QAccessible::StaticText, "Instructions", Instructions},
-    {&WindowControls::helpClose, QAccessible::Button, "Close help", "Closes the instructions."},
+    {&WindowControls::preview, QAccessible::StaticText, N_("Target pattern"), NotDealt},
+    {&WindowControls::close, QAccessible::Button, N_("Close"), N_("Closes the game.")},
+    {&WindowControls::minimise, QAccessible::Button, N_("Minimize"), ""},
+    {&WindowControls::newGame, QAccessible::Button, N_("New game"), N_("Scrambles the board and deals a new target.")},
+    {&WindowControls::help, QAccessible::Button, N_("Help"), N_("Shows the instructions.")},
+    {&WindowControls::exit, QAccessible::Button, N_("Exit"), N_("Closes the game.")},
+    {&WindowControls::board, QAccessible::Grouping, N_("Board"), ""},
+    {&WindowControls::victory, QAccessible::Dialog, N_("Victory"), N_("The board matches the target.")},
+    {&WindowControls::victoryClose, QAccessible::Button, N_("Close, new game"), N_("Starts a new game.")},
+    {&WindowControls::helpOverlay, QAccessible::Dialog, N_("How to play"), ""},
+    {&WindowControls::instructions, QAccessible::StaticText, N_("Instructions"), Instructions},
+    {&WindowControls::helpClose, QAccessible::Button, N_("Close help"), N_("Closes the instructions.")},
 };
 
 struct Counter {
@@ -54,10 +65,15 @@ struct Counter {
 };
 
 const Counter Counters[] = {
-    {&WindowControls::moves, "Moves", ""},
-    {&WindowControls::best, "Best score", "The fewest moves of a win so far."},
-    {&WindowControls::winningMoves, "Winning moves", ""},
+    {&WindowControls::moves, N_("Moves"), ""},
+    {&WindowControls::best, N_("Best score"), N_("The fewest moves of a win so far.")},
+    {&WindowControls::winningMoves, N_("Winning moves"), ""},
 };
+
+QString text(const char* english)
+{
+    return QString::fromStdString(translate(english));
+}
 
 int colourOf(Colour fill)
 {
@@ -70,8 +86,8 @@ int colourOf(Colour fill)
 void name(Control* control, QAccessible::Role role, const char* name, const char* description)
 {
     control->setAccessibleRole(role);
-    control->setAccessibleName(QLatin1String(name));
-    control->setAccessibleDescription(QLatin1String(description));
+    control->setAccessibleName(text(name));
+    control->setAccessibleDescription(text(description));
 }
 
 }  // namespace
@@ -90,16 +106,17 @@ AccessibleNames::AccessibleNames(QWidget& form, const WindowControls& controls, 
     // Every press of the help button reads the help, also when it is shown already. The window's
     // own handler was connected first, so the help is shown by now.
     QObject::connect(controls_.help, &Control::clicked, &form_,
-                     [this] { announce(QStringLiteral("How to play. ") + QLatin1String(Instructions)); });
+                     [this] { announce(text("How to play") + QStringLiteral(". ") + text(Instructions)); });
     refresh();
 }
 
 QString AccessibleNames::tileName(int k, int slot)
 {
-    const QString where = QStringLiteral("row %1 column %2").arg((slot - 1) / 3 + 1).arg((slot - 1) % 3 + 1);
-    if (k == HoleTile)
-        return QStringLiteral("hole, ") + where;
-    return QLatin1String(ColourNames[k]) + QStringLiteral(" tile, ") + where;
+    // TRANSLATORS: %1 is a tile ("red tile") or the hole, %2 and %3 its row and column, 1 to 3.
+    return text(N_("%1, row %2 column %3"))
+        .arg(text(TileNames[k]))
+        .arg((slot - 1) / 3 + 1)
+        .arg((slot - 1) % 3 + 1);
 }
 
 QString AccessibleNames::previewText(const Round& round)
@@ -110,22 +127,28 @@ QString AccessibleNames::previewText(const Round& round)
         for (int column = 0; column < 3; ++column) {
             const int colour = colourOf(round.previewFill(1 + column + 3 * row));
             if (colour == 0)
-                return QLatin1String(NotDealt);
-            colours << QLatin1String(ColourNames[colour]);
+                return text(NotDealt);
+            colours << text(ColourNames[colour]);
         }
-        rows << QStringLiteral("row %1: ").arg(row + 1) + colours.join(QStringLiteral(", "));
+        // TRANSLATORS: %1 is the row's number, %2 its three colours ("red, teal, green").
+        rows << text(N_("row %1: %2")).arg(row + 1).arg(colours.join(QStringLiteral(", ")));
     }
     return rows.join(QStringLiteral("; "));
 }
 
 QString AccessibleNames::slideMessage(int k, int slot, int moves)
 {
-    return tileName(k, slot) + QStringLiteral(". Moves: %1").arg(moves);
+    // TRANSLATORS: %1 is the tile that slid and where it stands now, %2 the moves of the round so far.
+    return text(N_("%1. Moves: %2")).arg(tileName(k, slot)).arg(moves);
 }
 
 QString AccessibleNames::victoryMessage(int moves, int best)
 {
-    return QStringLiteral("Victory in %1 moves. Best score: %2.").arg(moves).arg(best);
+    // TRANSLATORS: %1 is the moves of the win, %2 the best score, both in moves.
+    return QString::fromStdString(translate("Victory in %1 moves. Best score: %2.",
+                                            "Victory in %1 moves. Best score: %2.", static_cast<unsigned long>(moves)))
+        .arg(moves)
+        .arg(best);
 }
 
 void AccessibleNames::refresh()
@@ -153,10 +176,10 @@ void AccessibleNames::refresh()
     if (describedFills_ != fills) {
         const bool first = !describedFills_;
         describedFills_ = fills;
-        const QString text = previewText(round_);
-        if (controls_.preview->accessibleDescription() != text) {
-            controls_.preview->setAccessibleDescription(text);
-            if (!first && text != QLatin1String(NotDealt))
+        const QString description = previewText(round_);
+        if (controls_.preview->accessibleDescription() != description) {
+            controls_.preview->setAccessibleDescription(description);
+            if (!first && description != text(NotDealt))
                 announceTarget();
         }
     }
@@ -182,11 +205,14 @@ void AccessibleNames::announce(const QString& message)
 
 void AccessibleNames::announceTarget()
 {
-    announce(QStringLiteral("Target: ") + previewText(round_));
+    // TRANSLATORS: %1 is the target, row by row.
+    announce(text(N_("Target: %1")).arg(previewText(round_)));
 }
 
 void AccessibleNames::announceSound(const SoundSettings& heard)
 {
-    announce(QStringLiteral("Tune %1, effects %2.")
-                 .arg(QLatin1String(heard.music ? "on" : "off"), QLatin1String(heard.effects ? "on" : "off")));
+    // Whole sentences, since "on" and "off" agree with the noun in many languages.
+    const char* const Sentences[2][2] = {{N_("Tune off, effects off."), N_("Tune off, effects on.")},
+                                         {N_("Tune on, effects off."), N_("Tune on, effects on.")}};
+    announce(text(Sentences[heard.music][heard.effects]));
 }

@@ -21,6 +21,7 @@ enum class KeyAction {
     Exit,          // presses the exit button
 };
 
+// The words in English; the texts below give them in the player's language (translate()).
 struct KeyBinding {
     const char* keys;  // the words: "F2, Ctrl+N"
     const char* does;  // "new game"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "translations/Translate.h"
+
 namespace {
 
 // While the application object is made: a fatal message can only be the platform failing to
@@ -26,16 +28,12 @@ std::string noDisplayMessage()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const char* variable = platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
     const QByteArray display = qgetenv(variable);
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "=" + a temporary.
-    std::string message = std::string("tavlo: no display could be opened (") + variable;
     if (display.isEmpty()) {
-        message += " is not set)";
-    } else {
-        message += '=';
-        message += display.toStdString();
-        message += ')';
+        // TRANSLATORS: %1 is the environment variable that names the display, DISPLAY or WAYLAND_DISPLAY.
+        return filled(translate("tavlo: no display could be opened (%1 is not set)"), {variable});
     }
-    return message;
+    // TRANSLATORS: %1 is DISPLAY or WAYLAND_DISPLAY, %2 the display it names (":0").
+    return filled(translate("tavlo: no display could be opened (%1=%2)"), {variable, display.toStdString()});
 }
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)

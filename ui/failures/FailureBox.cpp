@@ -23,11 +23,11 @@ QString breakableText(const QString& text)
     return breakable;
 }
 
-void showFailureBox(const QString& caption, const std::string& message)
+void showFailureBox(const QString& caption, const QString& message)
 {
     // A quoted line of the score file can be one word of hundreds of characters, which would make
     // the box wider than the screen and cut its end off: such a word may break anywhere.
-    QMessageBox box(QMessageBox::Critical, caption, breakableText(singleByteText(message)), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, caption, breakableText(message), QMessageBox::Ok);
     // A message may quote a file's bytes: "<img src=...>" is shown, not loaded.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

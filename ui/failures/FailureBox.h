@@ -16,4 +16,4 @@ inline constexpr QChar ZeroWidthSpace{0x200B};
 QString breakableText(const QString& text);
 
 // Shows the box and returns once OK is pressed; the message's long words break anywhere.
-void showFailureBox(const QString& caption, const std::string& message);
+void showFailureBox(const QString& caption, const QString& message);

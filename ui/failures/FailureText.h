@@ -10,7 +10,8 @@ std::string failureText(const std::string& message);
 
 // The start-up box: "Exception <class name> in module <module's file name> at <address>.", a line
 // break, then the message and "." when the message is not empty and does not end in "."; the
-// address is written as 8 upper-case hexadecimal digits (printf's %08X).
+// address is written as 8 upper-case hexadecimal digits (printf's %08X). In UTF-8, the words in
+// the player's language; the message is read as single-byte text, as the game keeps it.
 std::string startupFailureText(const std::string& className, const std::string& module, std::uint32_t address,
                                const std::string& message);
 

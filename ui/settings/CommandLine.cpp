@@ -1,25 +1,59 @@
 // The game's command line.
 #include "settings/CommandLine.h"
 
+#include <algorithm>
+
 #include "access/KeyTable.h"
+#include "translations/Translate.h"
 
 namespace {
 
+struct Option {
+    const char* word;
+    const char* argument;  // "" for none
+    const char* does;      // lines after the first are indented under the first
+};
+
+const Option Options[] = {
+    {"--no-music", "", N_("no background tune in this run")},
+    {"--no-sound", "", N_("no sound effects in this run")},
+    // TRANSLATORS: FILE names the option's argument in the text below it; keep the line break.
+    {"--check-score-file", N_("FILE"), N_("exit 0 if a game can start from the score file FILE,\n1 if not, printing nothing")},
+    {"--help", "", N_("show this help and exit")},
+    {"--version", "", N_("show the version and exit")},
+};
+
+// The options' texts start in one column, at least two spaces after the longest option.
+constexpr std::size_t OptionColumn = 27;
+
+std::size_t characters(const std::string& text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 std::string usage()
 {
-    return "Usage: tavlo [OPTION]...\n"
-           "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
-           "in as few moves as possible.\n"
-           "\n"
-           "  --no-music               no background tune in this run\n"
-           "  --no-sound               no sound effects in this run\n"
-           "  --check-score-file FILE  exit 0 if a game can start from the score file FILE,\n"
-           "                           1 if not, printing nothing\n"
-           "  --help                   show this help and exit\n"
-           "  --version                show the version and exit\n"
-           "\n"
-           "Keys:\n" +
-           keyUsage();
+    // TRANSLATORS: OPTION names the options listed below.
+    std::string text = translate("Usage: tavlo [OPTION]...\n"
+                                 "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
+                                 "in as few moves as possible.\n");
+    text += "\n";
+    std::vector<std::string> words;
+    std::size_t column = OptionColumn;
+    for (const Option& option : Options) {
+        words.push_back("  " + std::string(option.word) + (*option.argument != '\0' ? " " + translate(option.argument) : ""));
+        column = std::max(column, characters(words.back()) + 2);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += words[i] + std::string(column - characters(words[i]), ' ');
+        for (const char c : translate(Options[i].does))
+            text += c == '\n' ? "\n" + std::string(column, ' ') : std::string(1, c);
+        text += '\n';
+    }
+    text += "\n";
+    text += translate("Keys:");
+    text += "\n";
+    return text + keyUsage();
 }
 
 }  // namespace
@@ -42,7 +76,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         } else if (argument == "--check-score-file") {
             if (++word == arguments.end()) {
                 line.action_ = Action::Reject;
-                line.text_ = "tavlo: option '--check-score-file' needs a file (try 'tavlo --help')\n";
+                line.text_ = translate("tavlo: option '--check-score-file' needs a file (try 'tavlo --help')\n");
                 return line;
             }
             if (line.action_ == Action::Play) {
@@ -56,7 +90,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             }
         } else {
             line.action_ = Action::Reject;
-            line.text_ = "tavlo: unknown argument '" + argument + "' (try 'tavlo --help')\n";
+            // TRANSLATORS: %1 is the word of the command line that the game does not know.
+            line.text_ = filled(translate("tavlo: unknown argument '%1' (try 'tavlo --help')\n"), {argument});
             return line;
         }
     }

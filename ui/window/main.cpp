@@ -18,6 +18,9 @@
 #include "window/GameWindow.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowPlacement.h"
+#include "translations/Catalogue.h"
+#include "translations/QtTranslations.h"
+#include "translations/Translate.h"
 
 namespace {
 
@@ -42,8 +45,8 @@ int showStartupFailure(const std::exception& failure)
         address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(site) -
                                              reinterpret_cast<std::uintptr_t>(info.dli_fbase));
     }
-    showFailureBox(QStringLiteral("Application Error"),
-                   startupFailureText(exceptionClassName(failure), module, address, failure.what()));
+    showFailureBox(QString::fromStdString(translate("Application Error")),
+                   QString::fromStdString(startupFailureText(exceptionClassName(failure), module, address, failure.what())));
     return 1;
 }
 
@@ -62,6 +65,8 @@ void preferNativeWayland()
 
 int main(int argc, char* argv[])
 {
+    // Before the command line, whose help and complaints are in the player's language too.
+    Catalogue::open(Catalogue::folderOfThisProgram());
     const CommandLine line = CommandLine::parse(argc, argv);
     if (line.action() == CommandLine::Action::CheckScoreFile) {
         try {
@@ -82,6 +87,7 @@ int main(int argc, char* argv[])
     preferNativeWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
+    QtTranslations::install(*app);
     DesktopIdentity::claimForApplication();
     QApplication::setStyle(new HintStyle);
 

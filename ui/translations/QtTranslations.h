@@ -1,0 +1,11 @@
+// Qt's own texts (a box's OK button, a text field's menu) in the language of the game's catalogue,
+// from the catalogues Qt ships for it (Debian's qt6-translations-l10n) where the system has them.
+#pragma once
+
+class QCoreApplication;
+
+class QtTranslations {
+public:
+    // After Catalogue::open; English Qt where the game speaks English or Qt has no catalogue.
+    static void install(QCoreApplication& app);
+};
