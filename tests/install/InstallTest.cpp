@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "LocaleEnvironment.h"
 #include "Poll.h"
 #include "Round.h"
 #include "RunFolder.h"
@@ -168,6 +169,10 @@ TEST_F(InstallTest, PutsExactlyTheExpectedFilesInPlace)
         "usr/share/icons/hicolor/32x32/apps/org.tavlo.Tavlo.png",
         "usr/share/icons/hicolor/48x48/apps/org.tavlo.Tavlo.png",
         "usr/share/icons/hicolor/64x64/apps/org.tavlo.Tavlo.png",
+        "usr/share/locale/cs/LC_MESSAGES/tavlo.mo",
+        "usr/share/locale/de/LC_MESSAGES/tavlo.mo",
+        "usr/share/man/cs/man6/tavlo.6.gz",
+        "usr/share/man/de/man6/tavlo.6.gz",
         "usr/share/man/man6/tavlo.6.gz",
         "usr/share/metainfo/org.tavlo.Tavlo.metainfo.xml",
     };
@@ -203,6 +208,33 @@ TEST_F(InstallTest, DesktopEntryAndMetadataValidate)
         EXPECT_EQ(run(check, ChildProcess::environmentWith({}), output), 0) << check[0] << ": " << readFile(output);
     }
     fs::remove(output);
+}
+
+// The installed game finds the installed catalogues from its own place, and the desktop entry and
+// the metadata carry every language.
+TEST_F(InstallTest, SpeaksThePlayersLanguageFromTheInstalledCatalogues)
+{
+    const fs::path output = scratchFile("help");
+    const struct {
+        const char* lang;
+        const char* firstWords;
+    } cases[] = {{"C", "Usage: tavlo"}, {"cs_CZ.UTF-8", "Použití: tavlo"}, {"de_DE.UTF-8", "Aufruf: tavlo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const LocaleEnvironment locale(c.lang);
+        EXPECT_EQ(run({installed("lib/games/tavlo/tavlo").string(), "--help"},
+                      ChildProcess::environmentWith(locale.changes()), output),
+                  0);
+        EXPECT_EQ(readFile(output).rfind(c.firstWords, 0), 0u) << readFile(output);
+    }
+    fs::remove(output);
+    const std::string entry = readFile(installed("share/applications/org.tavlo.Tavlo.desktop"));
+    const std::string metadata = readFile(installed("share/metainfo/org.tavlo.Tavlo.metainfo.xml"));
+    for (const char* language : {"cs", "de"}) {
+        SCOPED_TRACE(language);
+        EXPECT_NE(entry.find("\nComment[" + std::string(language) + "]="), std::string::npos) << entry;
+        EXPECT_NE(metadata.find("<summary xml:lang=\"" + std::string(language) + "\">"), std::string::npos);
+    }
 }
 
 // The launcher answers the command line through the game, with no display needed.

@@ -26,10 +26,10 @@ void generate(const fs::path& folder, const std::string& locale)
     fs::remove_all(making);
     fs::create_directories(making);
     // -c: the sources' small warnings (a missing translit table) do not stop the locale.
-    ChildProcess localedef({{"localedef", "-c", "-i", locale, "-f", "UTF-8", (making / "locale").string()},
-                            {},
-                            ChildProcess::environmentWith({"LC_ALL=C"}),
-                            {}});
+    ChildProcess::Options options;
+    options.argv = {"localedef", "-c", "-i", locale, "-f", "UTF-8", (making / "locale").string()};
+    options.environment = ChildProcess::environmentWith({"LC_ALL=C"});
+    ChildProcess localedef(options);
     localedef.waitExit(std::chrono::minutes(2));
     std::error_code error;
     if (fs::exists(making / "locale" / "LC_MESSAGES"))
@@ -50,9 +50,8 @@ fs::path LocaleEnvironment::locales()
     return folder;
 }
 
-LocaleEnvironment::LocaleEnvironment(const Settings& settings)
-    : changes_{"LOCPATH=" + locales().string(), "LANG=" + settings.lang, "LANGUAGE=" + settings.language, "LC_ALL=",
-               "LC_MESSAGES="}
+LocaleEnvironment::LocaleEnvironment(const std::string& lang, const std::string& language, const fs::path& catalogues)
+    : changes_{"LOCPATH=" + locales().string(), "LANG=" + lang, "LANGUAGE=" + language, "LC_ALL=", "LC_MESSAGES="}
 {
     for (const std::string& change : changes_) {
         const std::string name = change.substr(0, change.find('='));
@@ -60,7 +59,7 @@ LocaleEnvironment::LocaleEnvironment(const Settings& settings)
         previous_.emplace_back(name, value != nullptr ? std::string(value) : Unset);
         setenv(name.c_str(), change.substr(name.size() + 1).c_str(), 1);
     }
-    Catalogue::open(settings.catalogues.empty() ? fs::path(TAVLO_LOCALE_FOLDER) : settings.catalogues);
+    Catalogue::open(catalogues.empty() ? fs::path(TAVLO_LOCALE_FOLDER) : catalogues);
 }
 
 LocaleEnvironment::~LocaleEnvironment()

@@ -10,13 +10,11 @@
 
 class LocaleEnvironment {
 public:
-    struct Settings {
-        std::string lang;      // LANG, e.g. "cs_CZ.UTF-8"; LC_ALL and LC_MESSAGES are emptied
-        std::string language;  // LANGUAGE, a list such as "de:cs"; "" leaves it empty
-        std::filesystem::path catalogues;  // the game's catalogues; empty: the build's
-    };
-
-    explicit LocaleEnvironment(const Settings& settings);
+    // `lang` is LANG, e.g. "cs_CZ.UTF-8", with LC_ALL and LC_MESSAGES emptied; `language` is
+    // LANGUAGE, a list such as "de:cs" ("" leaves it empty); `catalogues` the folder of the game's
+    // catalogues, empty for the build's.
+    explicit LocaleEnvironment(const std::string& lang, const std::string& language = "",
+                               const std::filesystem::path& catalogues = {});
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
     // Puts the variables back as they were and opens the build's catalogues again under them.

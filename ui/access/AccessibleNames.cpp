@@ -113,10 +113,7 @@ AccessibleNames::AccessibleNames(QWidget& form, const WindowControls& controls, 
 QString AccessibleNames::tileName(int k, int slot)
 {
     // TRANSLATORS: %1 is a tile ("red tile") or the hole, %2 and %3 its row and column, 1 to 3.
-    return text(N_("%1, row %2 column %3"))
-        .arg(text(TileNames[k]))
-        .arg((slot - 1) / 3 + 1)
-        .arg((slot - 1) % 3 + 1);
+    return text(N_("%1, row %2 column %3")).arg(text(TileNames[k])).arg((slot - 1) / 3 + 1).arg((slot - 1) % 3 + 1);
 }
 
 QString AccessibleNames::previewText(const Round& round)
@@ -211,8 +208,13 @@ void AccessibleNames::announceTarget()
 
 void AccessibleNames::announceSound(const SoundSettings& heard)
 {
+    announce(soundMessage(heard));
+}
+
+QString AccessibleNames::soundMessage(const SoundSettings& heard)
+{
     // Whole sentences, since "on" and "off" agree with the noun in many languages.
     const char* const Sentences[2][2] = {{N_("Tune off, effects off."), N_("Tune off, effects on.")},
                                          {N_("Tune on, effects off."), N_("Tune on, effects on.")}};
-    announce(text(Sentences[heard.music][heard.effects]));
+    return text(Sentences[heard.music][heard.effects]);
 }

@@ -37,6 +37,7 @@ public:
     // What is announced for each event.
     static QString slideMessage(int k, int slot, int moves);
     static QString victoryMessage(int moves, int best);
+    static QString soundMessage(const SoundSettings& heard);
 
 private:
     // Made at the first message while a reader listens, so without one the window is as it was.

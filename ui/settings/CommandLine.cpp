@@ -18,7 +18,8 @@ const Option Options[] = {
     {"--no-music", "", N_("no background tune in this run")},
     {"--no-sound", "", N_("no sound effects in this run")},
     // TRANSLATORS: FILE names the option's argument in the text below it; keep the line break.
-    {"--check-score-file", N_("FILE"), N_("exit 0 if a game can start from the score file FILE,\n1 if not, printing nothing")},
+    {"--check-score-file", N_("FILE"),
+     N_("exit 0 if a game can start from the score file FILE,\n1 if not, printing nothing")},
     {"--help", "", N_("show this help and exit")},
     {"--version", "", N_("show the version and exit")},
 };
@@ -33,15 +34,17 @@ std::size_t characters(const std::string& text)
 
 std::string usage()
 {
-    // TRANSLATORS: OPTION names the options listed below.
-    std::string text = translate("Usage: tavlo [OPTION]...\n"
-                                 "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
-                                 "in as few moves as possible.\n");
+    std::string text =
+        // TRANSLATORS: OPTION names the options listed below.
+        translate("Usage: tavlo [OPTION]...\n"
+                  "A sliding-tile puzzle: slide the tiles until the board matches the preview above it,\n"
+                  "in as few moves as possible.\n");
     text += "\n";
     std::vector<std::string> words;
     std::size_t column = OptionColumn;
     for (const Option& option : Options) {
-        words.push_back("  " + std::string(option.word) + (*option.argument != '\0' ? " " + translate(option.argument) : ""));
+        words.push_back("  " + std::string(option.word) +
+                        (*option.argument != '\0' ? " " + translate(option.argument) : ""));
         column = std::max(column, characters(words.back()) + 2);
     }
     for (std::size_t i = 0; i < words.size(); ++i) {

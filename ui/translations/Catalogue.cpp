@@ -97,7 +97,9 @@ bool isWhole(const std::filesystem::path& file)
     const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (data.size() < 28)
         return false;
-    const auto byteAt = [&](std::uint64_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at])); };
+    const auto byteAt = [&](std::uint64_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at]));
+    };
     const auto little = [&](std::uint64_t at) {
         return byteAt(at) | byteAt(at + 1) << 8 | byteAt(at + 2) << 16 | byteAt(at + 3) << 24;
     };

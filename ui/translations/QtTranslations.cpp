@@ -8,16 +8,18 @@
 
 #include "translations/Catalogue.h"
 
-void QtTranslations::install(QCoreApplication& app)
+QTranslator* QtTranslations::install(QCoreApplication& app)
 {
     const std::string language = Catalogue::language();
     if (language.empty())
-        return;
+        return nullptr;
     // Owned by the application, which keeps it as long as it lives.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return translator;
+    }
+    delete translator;
+    return nullptr;
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 class QCoreApplication;
+class QTranslator;
 
 class QtTranslations {
 public:
     // After Catalogue::open; English Qt where the game speaks English or Qt has no catalogue.
-    static void install(QCoreApplication& app);
+    // Returns the translator installed, owned by `app` (deleting it takes it out), or nullptr.
+    static QTranslator* install(QCoreApplication& app);
 };

@@ -19,6 +19,7 @@
 #include "controls/TextLabel.h"
 #include "controls/ToQColor.h"
 #include "desktop/WindowShape.h"
+#include "translations/Translate.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void GameWindow::onClick(Control* control, std::function<void()> action)
 void GameWindow::buildControls()
 {
     const auto hint = [](PictureBox* control, const char* text) {
-        control->setToolTip(QLatin1String(text));
+        control->setToolTip(QString::fromStdString(translate(text)));
         control->setToolTipDuration(Layout::HintDuration);
     };
 
@@ -96,11 +97,12 @@ void GameWindow::buildControls()
     addPicture(this, "logo", Layout::Logo, "logo", {.centred = true});
     addPicture(this, "pipe", Layout::Pipe, "pipe", {.autoSize = true, .transparent = true});
     PictureBox* closeButton = addPicture(this, "closeButton", Layout::CloseButton, "close", {.autoSize = true});
-    hint(closeButton, "Exit");
+    // TRANSLATORS: the hints of the window's small buttons, shown when the pointer rests on them.
+    hint(closeButton, N_("Exit"));
     controls_.close = closeButton;
     onClick(closeButton, [this] { close(); });
     PictureBox* minimise = addPicture(this, "minimiseButton", Layout::MinimiseButton, "minimize", {.autoSize = true});
-    hint(minimise, "Minimize");
+    hint(minimise, N_("Minimize"));
     controls_.minimise = minimise;
     onClick(minimise, [this] { showMinimized(); });
     controls_.newGame = addPicture(this, "newGameButton", Layout::NewGameButton, "newgame", {.autoSize = true});
@@ -157,7 +159,7 @@ void GameWindow::buildControls()
     controls_.winningMoves = shown_.winningMoves;
     PictureBox* victoryClose =
         addPicture(shown_.victory, "victoryCloseButton", Layout::VictoryCloseButton, "close", {.autoSize = true});
-    hint(victoryClose, "Exit");
+    hint(victoryClose, N_("Exit"));
     controls_.victoryClose = victoryClose;
     // Closing the victory overlay starts a new game.
     onClick(victoryClose, [this] { startNewGame(); });
@@ -176,7 +178,7 @@ void GameWindow::buildControls()
         addPicture(shown_.helpOverlay, "instructions", Layout::Instructions, "instructions", {.autoSize = true});
     PictureBox* helpClose =
         addPicture(shown_.helpOverlay, "helpCloseButton", Layout::HelpCloseButton, "close", {.autoSize = true});
-    hint(helpClose, "Exit");
+    hint(helpClose, N_("Exit"));
     controls_.helpClose = helpClose;
     onClick(helpClose, [this] { round_->closeHelp(); });
 }

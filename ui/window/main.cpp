@@ -45,8 +45,9 @@ int showStartupFailure(const std::exception& failure)
         address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(site) -
                                              reinterpret_cast<std::uintptr_t>(info.dli_fbase));
     }
-    showFailureBox(QString::fromStdString(translate("Application Error")),
-                   QString::fromStdString(startupFailureText(exceptionClassName(failure), module, address, failure.what())));
+    showFailureBox(
+        QString::fromStdString(translate("Application Error")),
+        QString::fromStdString(startupFailureText(exceptionClassName(failure), module, address, failure.what())));
     return 1;
 }
 

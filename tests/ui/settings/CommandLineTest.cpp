@@ -13,7 +13,9 @@
 #include "settings/CommandLine.h"
 #include "access/KeyTable.h"
 #include "ScoreFile.h"
+#include "LocaleEnvironment.h"
 #include "ScratchFolder.h"
+#include "translations/Translate.h"
 
 namespace {
 
@@ -196,27 +198,43 @@ TEST(CommandLine, WithoutADisplayTheProgramSaysSoInOneLine)
 namespace {
 
 // One table of keys: --help, the window's description and the manual page each list every key
-// with what it does, the page as the build wrote it.
+// with what it does, in every language, the pages as the build wrote them.
 TEST(KeyTableTest, UsageDescriptionAndManualPageListEveryKey)
 {
-    const std::string usage = CommandLine::parse({"--help"}).text();
-    const std::string sentence = keySentence();
-    std::ifstream in(TAVLO_MANUAL_PAGE);
-    ASSERT_TRUE(in) << TAVLO_MANUAL_PAGE;
-    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_NE(page.find(".SH KEYS\n"), std::string::npos);
-    EXPECT_EQ(page.find("@KEYS@"), std::string::npos);
+    const struct {
+        const char* lang;
+        const char* page;       // beside the English one
+        const char* keys;       // the page's heading of the keys
+        const char* either;     // in the description: two keys of one action
+        const char* targetKey;  // in the description: the T key
+    } cases[] = {
+        {"C", "tavlo.6", "KEYS", "F2 or Ctrl+N new game;", " T say the target pattern"},
+        {"cs_CZ.UTF-8", "cs/tavlo.6", "KLÁVESY", "F2 nebo Ctrl+N nová hra;", " T přečíst cílový vzor"},
+        {"de_DE.UTF-8", "de/tavlo.6", "TASTEN", "F2 oder Strg+N neues Spiel;", " T das Zielmuster ansagen"},
+    };
     ASSERT_GE(keyTable().size(), 10u);
-    for (const KeyBinding& key : keyTable()) {
-        SCOPED_TRACE(key.keys);
-        const std::string line = std::string(key.keys);
-        EXPECT_NE(usage.find("  " + line + " "), std::string::npos);
-        EXPECT_NE(usage.find(std::string(key.does) + "\n"), std::string::npos);
-        EXPECT_NE(page.find(".B " + line + "\n" + key.does + "\n"), std::string::npos);
-        EXPECT_NE(sentence.find(key.does), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const LocaleEnvironment locale(c.lang);
+        const std::string usage = CommandLine::parse({"--help"}).text();
+        const std::string sentence = keySentence();
+        const std::filesystem::path pagePath = std::filesystem::path(TAVLO_MANUAL_PAGES) / c.page;
+        std::ifstream in(pagePath);
+        ASSERT_TRUE(in) << pagePath;
+        const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_NE(page.find(".SH " + std::string(c.keys) + "\n"), std::string::npos) << page;
+        for (const KeyBinding& key : keyTable()) {
+            SCOPED_TRACE(key.keys);
+            const std::string keys = translate(key.keys);
+            const std::string does = translate(key.does);
+            EXPECT_NE(usage.find("  " + keys + " "), std::string::npos);
+            EXPECT_NE(usage.find(does + "\n"), std::string::npos);
+            EXPECT_NE(page.find(".B " + keys + "\n" + does + "\n"), std::string::npos);
+            EXPECT_NE(sentence.find(does), std::string::npos);
+        }
+        EXPECT_NE(sentence.find(c.either), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find(c.targetKey), std::string::npos) << sentence;
     }
-    EXPECT_NE(sentence.find("F2 or Ctrl+N new game;"), std::string::npos) << sentence;
-    EXPECT_NE(sentence.find(" T say the target pattern"), std::string::npos) << sentence;
 }
 
 // The keyboard's bindings come from the same rows: each press finds its own row, also from the
