@@ -15,9 +15,14 @@ packages=(
   libogg-dev libvorbis-dev libogg0 libvorbis0a libvorbisfile3 libvorbisenc2
   libpulse-dev libasound2-dev libpulse0 libasound2
   fonts-liberation2 fonts-dejavu-core
+  # The catalogues (po/): msgfmt builds them and merges the desktop entry and the metadata, whose
+  # translation rules come with appstream; Qt's own words in the player's language.
+  gettext appstream qt6-translations-l10n
 )
 test_packages=(
   clang-format
+  # The locale sources the tests make cs_CZ, de_DE and en_US from (tests/support/LocaleEnvironment).
+  locales
   googletest libgtest-dev
   libx11-dev libxext-dev xvfb openbox xdotool
   weston xwayland
