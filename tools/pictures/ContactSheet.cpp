@@ -95,13 +95,17 @@ QImage ContactSheet::sheet() const
         QString name;
         int zoom;
     };
-    const std::vector<Item> items{
+    std::vector<Item> items{
         {"skin.bmp", 1},  {"instructions.jpg", 1}, {"instructions.jpg", 2}, {"tavlo-256.png", 1}, {"tile1.bmp", 2},
         {"tile2.bmp", 2}, {"tile3.bmp", 2},        {"tile4.bmp", 2},        {"tile5.bmp", 2},     {"tile6.bmp", 2},
         {"tile7.bmp", 2}, {"tile8.bmp", 2},        {"tile9.bmp", 2},        {"newgame.bmp", 3},   {"help.bmp", 3},
         {"exit.bmp", 3},  {"close.bmp", 4},        {"minimize.bmp", 4},     {"pipe.bmp", 4},      {"counter.bmp", 3},
         {"frame.jpg", 2}, {"logo.jpg", 2},         {"best.jpg", 3},         {"victory.jpg", 3},
     };
+    for (int k = 1; k < 9; ++k)
+        items.push_back({QStringLiteral("tile%1marked.bmp").arg(k), 2});
+    for (int k = 1; k < 9; ++k)
+        items.push_back({QStringLiteral("cellmark%1.bmp").arg(k), 4});
     constexpr int Width = 1400;
     constexpr int Gap = 16;
     constexpr int Caption = 16;

@@ -8,6 +8,8 @@ namespace PictureGeometry {
 
 inline constexpr QSize Skin{488, 489};
 inline constexpr QSize Tile{81, 81};
+// A preview cell's mark, drawn in the middle of the 25 x 25 cell, clear of its outline and corners.
+inline constexpr QSize PreviewMark{19, 19};
 inline constexpr QSize Button{82, 28};
 inline constexpr QSize SmallButton{20, 20};
 inline constexpr QSize Pipe{50, 51};

@@ -69,6 +69,11 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
 
     for (int k = 1; k <= 9; ++k)
         files[pictures + QStringLiteral("tile%1.bmp").arg(k)] = BmpWriter::rgb24(TilePainter::paint(k));
+    // The marks that tell the colours apart without colour, for the window to show on request.
+    for (int k = 1; k < 9; ++k) {
+        files[pictures + QStringLiteral("tile%1marked.bmp").arg(k)] = BmpWriter::rgb24(TilePainter::marked(k));
+        files[pictures + QStringLiteral("cellmark%1.bmp").arg(k)] = BmpWriter::rgb24(TilePainter::previewMark(k));
+    }
 
     for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size)] = DigitStripWriter::write(size);
@@ -105,6 +110,10 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     files[twice + "shape.rgn"] = RegionWriter::fromSkin(skin2, PictureGeometry::Lime);
     for (int k = 1; k <= 9; ++k)
         files[twice + QStringLiteral("tile%1.px").arg(k)] = RawPicture::encode(TilePainter::paint(k, Twice));
+    for (int k = 1; k < 9; ++k) {
+        files[twice + QStringLiteral("tile%1marked.px").arg(k)] = RawPicture::encode(TilePainter::marked(k, Twice));
+        files[twice + QStringLiteral("cellmark%1.px").arg(k)] = RawPicture::encode(TilePainter::previewMark(k, Twice));
+    }
     for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size * Twice)] = DigitStripWriter::write(size * Twice);
     files[twice + "newgame.px"] = RawPicture::encode(buttons.button(QStringLiteral("NEW GAME"), false, Twice));
