@@ -19,10 +19,14 @@ struct Size {
 };
 
 const std::vector<Size> Pictures{
-    {"tile1.bmp", 81, 81}, {"tile2.bmp", 81, 81},    {"tile3.bmp", 81, 81}, {"tile4.bmp", 81, 81},
-    {"tile5.bmp", 81, 81}, {"tile6.bmp", 81, 81},    {"tile7.bmp", 81, 81}, {"tile8.bmp", 81, 81},
-    {"tile9.bmp", 81, 81}, {"newgame.bmp", 82, 28},  {"help.bmp", 82, 28},  {"exit.bmp", 82, 28},
-    {"close.bmp", 20, 20}, {"minimize.bmp", 20, 20}, {"pipe.bmp", 50, 51},  {"counter.bmp", 56, 52},
+    {"tile1.bmp", 81, 81},       {"tile2.bmp", 81, 81},       {"tile3.bmp", 81, 81},       {"tile4.bmp", 81, 81},
+    {"tile5.bmp", 81, 81},       {"tile6.bmp", 81, 81},       {"tile7.bmp", 81, 81},       {"tile8.bmp", 81, 81},
+    {"tile9.bmp", 81, 81},       {"tile1marked.bmp", 81, 81}, {"tile2marked.bmp", 81, 81}, {"tile3marked.bmp", 81, 81},
+    {"tile4marked.bmp", 81, 81}, {"tile5marked.bmp", 81, 81}, {"tile6marked.bmp", 81, 81}, {"tile7marked.bmp", 81, 81},
+    {"tile8marked.bmp", 81, 81}, {"cellmark1.bmp", 19, 19},   {"cellmark2.bmp", 19, 19},   {"cellmark3.bmp", 19, 19},
+    {"cellmark4.bmp", 19, 19},   {"cellmark5.bmp", 19, 19},   {"cellmark6.bmp", 19, 19},   {"cellmark7.bmp", 19, 19},
+    {"cellmark8.bmp", 19, 19},   {"newgame.bmp", 82, 28},     {"help.bmp", 82, 28},        {"exit.bmp", 82, 28},
+    {"close.bmp", 20, 20},       {"minimize.bmp", 20, 20},    {"pipe.bmp", 50, 51},        {"counter.bmp", 56, 52},
 };
 
 const Rgb Black{0, 0, 0};

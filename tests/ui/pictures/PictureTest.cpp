@@ -171,10 +171,15 @@ TEST(PictureLoader, EveryPictureHasA2xPictureTwiceItsSize)
     const char* names[] = {"skin",  "tile1",    "tile2",   "tile3", "tile4", "tile5",   "tile6",        "tile7",
                            "tile8", "tile9",    "frame",   "logo",  "best",  "victory", "instructions", "pipe",
                            "close", "minimize", "newgame", "help",  "exit",  "counter"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        const QImage once = PictureLoader::load(QLatin1String(name));
-        const QImage twice = PictureLoader::load(QLatin1String(name), 2);
+    QStringList all;
+    for (const char* name : names)
+        all.append(QLatin1String(name));
+    for (int k = 1; k <= 8; ++k)
+        all << QStringLiteral("tile%1marked").arg(k) << QStringLiteral("cellmark%1").arg(k);
+    for (const QString& name : all) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage once = PictureLoader::load(name);
+        const QImage twice = PictureLoader::load(name, 2);
         EXPECT_EQ(twice.devicePixelRatio(), 2.0);
         EXPECT_EQ(twice.size(), once.size() * 2);
         EXPECT_EQ(twice.deviceIndependentSize().toSize(), once.size());
