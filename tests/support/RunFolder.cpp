@@ -25,7 +25,7 @@ std::vector<std::string> RunFolder::environment(const std::string& display, cons
 {
     std::vector<std::string> changes = silent_;
     changes.insert(changes.end(), {"DISPLAY=" + display, "XDG_RUNTIME_DIR=" + (root() / "runtime").string(),
-                                   "QT_QPA_PLATFORM=" + platform});
+                                   "XDG_CONFIG_HOME=" + (root() / "config").string(), "QT_QPA_PLATFORM=" + platform});
     return ChildProcess::environmentWith(changes);
 }
 

@@ -19,7 +19,8 @@ public:
     std::filesystem::path data() const { return folder_.dataFolder(); }
     std::filesystem::path output() const { return root() / "output.txt"; }
     std::filesystem::path emptyFile() const { return root() / "empty"; }
-    // DISPLAY, the silent sound of PulseServer::silentEnvironment, XDG_RUNTIME_DIR and the Qt
+    // DISPLAY, the silent sound of PulseServer::silentEnvironment, XDG_RUNTIME_DIR, a settings
+    // folder of its own (XDG_CONFIG_HOME, so no player's settings are read or written) and the Qt
     // platform for a program run here.
     std::vector<std::string> environment(const std::string& display, const std::string& platform = "xcb") const;
     std::string read(const std::filesystem::path& file) const;
