@@ -57,11 +57,19 @@ std::string page()
                            "screen reader speaks each slide, the target once it is dealt, the victory and the help.")),
                    {translate("NEW GAME"), translate("HELP"), translate("EXIT")}) +
             "\n";
+    // TRANSLATORS: C is the key that shows the marks; the shapes are the marks of the colours.
+    text += roff(N_("For a player who tells the colours apart poorly or not at all, C gives each colour a mark of its "
+                    "own on its tiles and preview cells: a disc, a heart, a triangle, a star, a plus, an hourglass, a "
+                    "crescent and a square, light on the darker colours and dark on the lighter ones.")) +
+            "\n";
     text += heading(N_("KEYS"));
     text += keyManual();
     text += heading(N_("OPTIONS"));
     text += ".TP\n.B \\-\\-no\\-music\n" + roff(N_("Play without the background tune.")) + "\n";
     text += ".TP\n.B \\-\\-no\\-sound\n" + roff(N_("Play without the sound effects.")) + "\n";
+    text += ".TP\n.BR \\-\\-marks \", \" \\-\\-no\\-marks\n";
+    // TRANSLATORS: C is the key that shows or hides the marks.
+    text += roff(N_("Show each colour's mark, or none, in this run, whatever C chose before.")) + "\n";
     // TRANSLATORS: the option's argument, a file's name; the text below names it as %1.
     const std::string file = roff(N_("file"));
     text += ".TP\n.BI \\-\\-check\\-score\\-file \" " + file + "\"\n" +
@@ -95,10 +103,18 @@ std::string page()
             roff(N_("The background tune, any Ogg Vorbis stream; a link to the installed tune unless the player puts a "
                     "file of their own there.")) +
             "\n";
+    text += ".TP\n.I ${XDG_CONFIG_HOME:\\-$HOME/.config}/tavlo/settings\n";
+    // TRANSLATORS: M, S and C are the keys; the lines of the file and their values stay as they are.
+    text += roff(N_("What M, S and C chose, kept for the next start: the lines music=, effects= and marks=, each on "
+                    "or off. A missing or damaged line means the tune and the effects on and the marks off.")) +
+            "\n";
     text += heading(N_("ENVIRONMENT"));
     // TRANSLATORS: %1 is the folder used instead, $HOME/.local/share.
     text += ".TP\n.B XDG_DATA_HOME\n" +
             filled(roff(N_("Where the run folder is made; when unset, %1.")), {"\\fI$HOME/.local/share\\fR"}) + "\n";
+    // TRANSLATORS: %1 is the folder used instead, $HOME/.config.
+    text += ".TP\n.B XDG_CONFIG_HOME\n" +
+            filled(roff(N_("Where the settings are kept; when unset, %1.")), {"\\fI$HOME/.config\\fR"}) + "\n";
     return text;
 }
 

@@ -10,6 +10,12 @@ class MarkMask {
 public:
     // A grey this far from the face's is the mark's: about half the least contrast a mark has.
     static constexpr int Apart = 50;
+    // Two marks at least this distance() apart are two shapes: a disc and a square of its area, the
+    // nearest two simple shapes, are 0.16 apart.
+    static constexpr double OtherShape = 0.15;
+    // One shape drawn at a tile's size and at a preview cell's is nearer than this: a few pixels of a
+    // 17-pixel mark.
+    static constexpr double SameShape = 0.13;
 
     // A 0xRRGGBB pixel's grey as a grey rendering keeps it (Rec. 601 luma), 0 to 255.
     static int grey(std::uint32_t rgb);

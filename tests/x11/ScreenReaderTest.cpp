@@ -1,8 +1,8 @@
 // A whole round played by keys as a screen reader hears it: the game on a private X server and
 // accessibility bus, a small AT-SPI listener recording what a reader receives (tests/x11/
 // reader-listener.py), and the arrows sent through the X server. Each slide, the dealt target
-// (again on T), the help on F1, the victory with its count and the best score, and the focus
-// must reach the listener.
+// (again on T), the marks switched by C, the help on F1, the victory with its count and the best
+// score, and the focus must reach the listener.
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -199,6 +199,11 @@ TEST_F(ScreenReaderTest, AWholeRoundPlayedByKeysIsHeardSlideBySlide)
     // T says the target again.
     ASSERT_TRUE(xdo().key("t"));
     EXPECT_FALSE(await("notification", next, is(targetMessage)).empty()) << heard();
+    // C shows the marks and takes them away again, and says so each time.
+    for (const char* message : {"Marks on.", "Marks off."}) {
+        ASSERT_TRUE(xdo().key("c"));
+        EXPECT_FALSE(await("notification", next, is(message)).empty()) << heard();
+    }
     // F1 reads the help, also when it is shown already.
     const auto isHelp = [](const std::string& s) {
         return s.rfind("How to play. Click a tile next to the empty space", 0) == 0;

@@ -15,7 +15,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "settings/SoundSettings.h"
+#include "settings/Settings.h"
 #include "window/GameWindow.h"
 #include "desktop/WindowPlacement.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
         return 2;
     const int socket = std::atoi(argv[1]);
     QApplication app(argc, argv);
-    GameWindow form(QStringLiteral("settings"), SoundSettings{.music = false, .effects = false});
+    GameWindow form(QStringLiteral("settings"), RunOptions{.music = false, .effects = false, .marks = {}});
     const QScreen* screen = QGuiApplication::primaryScreen();
     form.move(WindowPlacement::firstPlace(screen->geometry(), screen->availableGeometry()));
     form.show();

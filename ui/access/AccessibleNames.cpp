@@ -10,7 +10,7 @@
 #include "controls/Control.h"
 #include "access/KeyTable.h"
 #include "Round.h"
-#include "settings/SoundSettings.h"
+#include "settings/Settings.h"
 #include "controls/TextLabel.h"
 #include "translations/Translate.h"
 
@@ -206,15 +206,26 @@ void AccessibleNames::announceTarget()
     announce(text(N_("Target: %1")).arg(previewText(round_)));
 }
 
-void AccessibleNames::announceSound(const SoundSettings& heard)
+void AccessibleNames::announceSound(const Settings& heard)
 {
     announce(soundMessage(heard));
 }
 
-QString AccessibleNames::soundMessage(const SoundSettings& heard)
+QString AccessibleNames::soundMessage(const Settings& heard)
 {
     // Whole sentences, since "on" and "off" agree with the noun in many languages.
     const char* const Sentences[2][2] = {{N_("Tune off, effects off."), N_("Tune off, effects on.")},
                                          {N_("Tune on, effects off."), N_("Tune on, effects on.")}};
     return text(Sentences[heard.music][heard.effects]);
+}
+
+void AccessibleNames::announceMarks(bool shown)
+{
+    announce(marksMessage(shown));
+}
+
+QString AccessibleNames::marksMessage(bool shown)
+{
+    // TRANSLATORS: said when C shows or hides the colours' marks on the tiles and the preview.
+    return text(shown ? N_("Marks on.") : N_("Marks off."));
 }

@@ -15,7 +15,7 @@
 class Announcer;
 class QWidget;
 class Round;
-struct SoundSettings;
+struct Settings;
 
 class AccessibleNames {
 public:
@@ -28,7 +28,9 @@ public:
     // The T key: the target, or that it is not dealt yet.
     void announceTarget();
     // The M and S keys: what is heard now.
-    void announceSound(const SoundSettings& heard);
+    void announceSound(const Settings& heard);
+    // The C key: whether the marks are shown now.
+    void announceMarks(bool shown);
 
     // "red tile, row 2 column 3"; the hole is "hole, row 3 column 3".
     static QString tileName(int k, int slot);
@@ -37,7 +39,8 @@ public:
     // What is announced for each event.
     static QString slideMessage(int k, int slot, int moves);
     static QString victoryMessage(int moves, int best);
-    static QString soundMessage(const SoundSettings& heard);
+    static QString soundMessage(const Settings& heard);
+    static QString marksMessage(bool shown);
 
 private:
     // Made at the first message while a reader listens, so without one the window is as it was.

@@ -32,6 +32,8 @@ constexpr KeyBinding Keys[] = {
     {N_("Escape"), N_("close the help, then the victory"), KeyAction::CloseOverlay, {Qt::Key_Escape}},
     {"M", N_("tune on or off (kept for the next start)"), KeyAction::Music, {Qt::Key_M}},
     {"S", N_("sound effects on or off (kept for the next start)"), KeyAction::Effects, {Qt::Key_S}},
+    // TRANSLATORS: the marks are a shape of its own for each colour, on its tiles and preview cells.
+    {"C", N_("colour marks on or off (kept for the next start)"), KeyAction::Marks, {Qt::Key_C}},
     {N_("Ctrl+Q"), N_("exit"), KeyAction::Exit, {Qt::ControlModifier | Qt::Key_Q}},
 };
 

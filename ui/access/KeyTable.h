@@ -18,6 +18,7 @@ enum class KeyAction {
     CloseOverlay,  // presses the close button of the topmost overlay
     Music,         // the window switches the tune
     Effects,       // the window switches the sound effects
+    Marks,         // the window shows or hides the colours' marks
     Exit,          // presses the exit button
 };
 

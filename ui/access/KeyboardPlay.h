@@ -3,9 +3,9 @@
 // side of the hole, F2 and Ctrl+N the new-game button, F1 the help button, Escape the close button
 // of the topmost overlay, Ctrl+Q the exit button, Space and Enter the focused control. Tab walks the tiles and buttons
 // in reading order; the focus mark appears only once it has been used, so the mouse game's picture never changes. When
-// an overlay closes under the focus, the focus goes back to where the player was when it opened. M and S are reported
-// to the window, which owns the sound, and T to the window, which tells a screen reader the target. The keys are listed
-// in KeyTable.
+// an overlay closes under the focus, the focus goes back to where the player was when it opened. M, S and C are
+// reported to the window, which owns the sound and the marks, and T to the window, which tells a screen reader the
+// target. The keys are listed in KeyTable.
 #pragma once
 #include <QObject>
 #include <QPointer>

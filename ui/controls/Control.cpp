@@ -1,9 +1,17 @@
 // Click detection shared by every control of the window.
 #include "controls/Control.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
+
+void Control::smoothWhereScaled(QPainter& painter, const QImage& picture)
+{
+    if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), picture.devicePixelRatio()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
 
 void Control::mousePressEvent(QMouseEvent* event)
 {

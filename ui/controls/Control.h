@@ -4,6 +4,9 @@
 #include <QAccessible>
 #include <QWidget>
 
+class QImage;
+class QPainter;
+
 class Control : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +27,9 @@ signals:
     void clicked();
 
 protected:
+    // Pictures of the 2x set are scaled down smoothly where the screen's ratio is fractional.
+    static void smoothWhereScaled(QPainter& painter, const QImage& picture);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

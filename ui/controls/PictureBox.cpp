@@ -24,7 +24,7 @@ QImage withBottomLeftColourClear(const QImage& picture)
 
 PictureBox::PictureBox(QWidget* parent, const QRect& box, const QImage& picture, Options options)
     : Control(parent), picture_(options.transparent ? withBottomLeftColourClear(picture) : picture),
-      centred_(options.centred)
+      centred_(options.centred), transparent_(options.transparent)
 {
     setGeometry(options.autoSize ? QRect(box.topLeft(), picture.deviceIndependentSize().toSize()) : box);
 }
@@ -39,16 +39,15 @@ QPoint PictureBox::pictureOffset() const
     return {half(width() - size.width()), half(height() - size.height())};
 }
 
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = transparent_ ? withBottomLeftColourClear(picture) : picture;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     smoothWhereScaled(painter, picture_);
     painter.drawImage(pictureOffset(), picture_);
-}
-
-void PictureBox::smoothWhereScaled(QPainter& painter, const QImage& picture)
-{
-    // At a fractional ratio the 2x set is scaled down to the screen's pixels.
-    if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), picture.devicePixelRatio()))
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }

@@ -3,8 +3,6 @@
 #pragma once
 #include <QImage>
 
-class QPainter;
-
 #include "controls/Control.h"
 
 class PictureBox : public Control {
@@ -24,11 +22,15 @@ public:
     // The picture as drawn: with transparency, the see-through pixels have alpha 0.
     const QImage& drawnPicture() const { return picture_; }
 
+    // Draws another picture of the same size in the same way; the window shows the tiles' faces with
+    // or without their marks so.
+    void setPicture(const QImage& picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    static void smoothWhereScaled(QPainter& painter, const QImage& picture);
 
 private:
     QImage picture_;
     bool centred_;
+    bool transparent_;
 };

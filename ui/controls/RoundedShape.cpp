@@ -18,6 +18,15 @@ void RoundedShape::setFill(QColor fill)
     update();
 }
 
+void RoundedShape::setMark(const QImage& mark)
+{
+    // Copies of one picture share its key; a null picture's key is 0.
+    if (mark.cacheKey() == mark_.cacheKey())
+        return;
+    mark_ = mark;
+    update();
+}
+
 QRect RoundedShape::outlineRect() const
 {
     const int side = std::min(width(), height());
@@ -40,4 +49,9 @@ void RoundedShape::paintEvent(QPaintEvent*)
     const QRectF r = QRectF(outlineRect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = cornerEllipse() / 2.0;
     painter.drawRoundedRect(r, radius, radius);
+    if (mark_.isNull())
+        return;
+    const QSize size = mark_.deviceIndependentSize().toSize();
+    smoothWhereScaled(painter, mark_);
+    painter.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), mark_);
 }

@@ -1,8 +1,9 @@
 // A rounded-rectangle shape: a fill and a 1-pixel outline with rounded corners whose corner
-// ellipse is a quarter of the shorter side. The square variant is drawn as a square of the
-// shorter side, centred in the box.
+// ellipse is a quarter of the shorter side, and optionally a picture in its middle. The square
+// variant is drawn as a square of the shorter side, centred in the box.
 #pragma once
 #include <QColor>
+#include <QImage>
 
 #include "controls/Control.h"
 
@@ -16,6 +17,10 @@ public:
     QColor fill() const { return fill_; }
     // Repaints only when the colour changes.
     void setFill(QColor fill);
+    // A picture drawn over the fill in the middle of the box (halves rounded down), or none for a
+    // null picture: a preview cell's mark. Repaints only when it changes.
+    void setMark(const QImage& mark);
+    const QImage& mark() const { return mark_; }
 
     // The outline's bounds inside the box and the corner ellipse's width and height.
     QRect outlineRect() const;
@@ -28,4 +33,5 @@ private:
     Kind kind_;
     QColor fill_;
     QColor outline_;
+    QImage mark_;
 };

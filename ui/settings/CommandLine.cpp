@@ -17,6 +17,8 @@ struct Option {
 const Option Options[] = {
     {"--no-music", "", N_("no background tune in this run")},
     {"--no-sound", "", N_("no sound effects in this run")},
+    {"--marks", "", N_("colour marks in this run")},
+    {"--no-marks", "", N_("no colour marks in this run")},
     // TRANSLATORS: FILE names the option's argument in the text below it; keep the line break.
     {"--check-score-file", N_("FILE"),
      N_("exit 0 if a game can start from the score file FILE,\n1 if not, printing nothing")},
@@ -67,9 +69,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
     for (auto word = arguments.begin(); word != arguments.end(); ++word) {
         const std::string& argument = *word;
         if (argument == "--no-music") {
-            line.noMusic_ = true;
+            line.run_.music = false;
         } else if (argument == "--no-sound") {
-            line.noSound_ = true;
+            line.run_.effects = false;
+        } else if (argument == "--marks" || argument == "--no-marks") {
+            line.run_.marks = argument == "--marks";  // the last one wins
         } else if (argument == "--help") {
             // The first request to print or to check wins; a later bad word is still refused.
             if (line.action_ == Action::Play) {

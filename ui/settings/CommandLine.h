@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/Settings.h"
+
 class CommandLine {
 public:
     enum class Action {
@@ -20,8 +22,8 @@ public:
     static CommandLine parse(int argc, const char* const* argv);
 
     Action action() const { return action_; }
-    bool noMusic() const { return noMusic_; }                    // no tune in this run
-    bool noSound() const { return noSound_; }                    // no effects in this run
+    // What this run plays and shows unlike the settings file: no tune, no effects, marks on or off.
+    const RunOptions& run() const { return run_; }
     const std::string& scoreFile() const { return scoreFile_; }  // for CheckScoreFile
     // What to print for Help, Version and Reject, ending in a line break; empty for Play and
     // CheckScoreFile.
@@ -30,8 +32,7 @@ public:
 
 private:
     Action action_ = Action::Play;
-    bool noMusic_ = false;
-    bool noSound_ = false;
+    RunOptions run_;
     std::string text_;
     std::string scoreFile_;
 };

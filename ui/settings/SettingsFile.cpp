@@ -14,12 +14,21 @@ namespace {
 // Far above what the file ever holds: a larger file is not a settings file.
 constexpr qint64 MaxBytes = 4096;
 
-void readSwitch(const QByteArray& value, bool& setting)
+// Each setting's name in the file, written once.
+struct Named {
+    const char* name;
+    bool Settings::*setting;
+};
+constexpr Named Names[] = {{"music", &Settings::music}, {"effects", &Settings::effects}, {"marks", &Settings::marks}};
+
+// A value not understood means the default, whatever an earlier line said.
+bool switchValue(const QByteArray& value, bool byDefault)
 {
     if (value == "on")
-        setting = true;
-    else if (value == "off")
-        setting = false;
+        return true;
+    if (value == "off")
+        return false;
+    return byDefault;
 }
 
 QByteArray switchText(bool on)
@@ -34,9 +43,10 @@ QString SettingsFile::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavlo/settings");
 }
 
-SoundSettings SettingsFile::load() const
+Settings SettingsFile::load() const
 {
-    SoundSettings settings;
+    const Settings defaults;
+    Settings settings;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(logSettings) << "no settings read from" << path_ << ":" << file.errorString();
@@ -54,16 +64,16 @@ SoundSettings SettingsFile::load() const
             continue;
         const QByteArray name = line.left(equals).trimmed();
         const QByteArray value = line.mid(equals + 1).trimmed();
-        if (name == "music")
-            readSwitch(value, settings.music);
-        else if (name == "effects")
-            readSwitch(value, settings.effects);
+        for (const Named& known : Names)
+            if (name == known.name)
+                settings.*known.setting = switchValue(value, defaults.*known.setting);
     }
-    qCDebug(logSettings) << "read" << path_ << ": music" << settings.music << "effects" << settings.effects;
+    qCDebug(logSettings) << "read" << path_ << ": music" << settings.music << "effects" << settings.effects << "marks"
+                         << settings.marks;
     return settings;
 }
 
-bool SettingsFile::save(const SoundSettings& settings) const
+bool SettingsFile::save(const Settings& settings) const
 {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -73,8 +83,8 @@ bool SettingsFile::save(const SoundSettings& settings) const
     QSaveFile file(path_);
     if (file.open(QIODevice::WriteOnly)) {
         file.write("# Tavlo's settings: on or off\n");
-        file.write("music=" + switchText(settings.music) + "\n");
-        file.write("effects=" + switchText(settings.effects) + "\n");
+        for (const Named& known : Names)
+            file.write(QByteArray(known.name) + '=' + switchText(settings.*known.setting) + '\n');
         if (file.commit()) {
             qCDebug(logSettings) << "wrote" << path_;
             return true;

@@ -1,10 +1,10 @@
 // The player's settings kept between runs: a small text file of "name=value" lines in the
-// desktop's folder for settings. A missing or damaged file means every sound on.
+// desktop's folder for settings. A missing or damaged file means every sound on and the marks off.
 #pragma once
 #include <QString>
 #include <utility>
 
-#include "settings/SoundSettings.h"
+#include "settings/Settings.h"
 
 class SettingsFile {
 public:
@@ -15,9 +15,9 @@ public:
 
     const QString& path() const { return path_; }
     // A setting that is missing or not understood keeps its default; nothing here fails.
-    SoundSettings load() const;
+    Settings load() const;
     // Replaces the file whole, so a reader never sees half of it; false when it cannot be written.
-    bool save(const SoundSettings& settings) const;
+    bool save(const Settings& settings) const;
 
 private:
     QString path_;

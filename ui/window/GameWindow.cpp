@@ -30,8 +30,8 @@ QString numbered(const char* stem, int k)
 
 }  // namespace
 
-GameWindow::GameWindow(const QString& settingsFile, const SoundSettings& allowed)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), switches_(settingsFile, allowed),
+GameWindow::GameWindow(const QString& settingsFile, const RunOptions& run)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), switches_(settingsFile, run),
       guard_(
           *this, timers_, [this] { render(); }, [this] { round_->watchTick(); }),
       afterFirstFrame_(*this)
@@ -51,7 +51,8 @@ GameWindow::GameWindow(const QString& settingsFile, const SoundSettings& allowed
 
     pictureScale_ = PictureLoader::scaleFor(devicePixelRatioF());
     buildControls();
-    view_ = std::make_unique<RoundView>(shown_);
+    view_ = std::make_unique<RoundView>(shown_, pictureScale_);
+    view_->showMarks(settings().marks);
     buildComponents();
     names_ = std::make_unique<AccessibleNames>(*this, controls_, *round_);
     keyboard_ = new KeyboardPlay(*this, controls_, round_->board());
@@ -141,6 +142,7 @@ void GameWindow::buildControls()
                                          QRect(0, 0, Layout::TileSize, Layout::TileSize), face.constData(),
                                          {.autoSize = true, .centred = true});
         shown_.tiles[k - 1] = tile;
+        shown_.faces[k - 1] = picture;
         controls_.tiles[k - 1] = tile;
         if (k == HoleTile)
             continue;  // the hole takes clicks and does nothing
@@ -236,10 +238,13 @@ void GameWindow::windowKey(KeyAction action)
     switch (action) {
     case KeyAction::Music:
         // Starting the tune again may fail as its first start may: through the guard.
-        dispatch([this] { switchSound(&SoundSettings::music); });
+        dispatch([this] { switchSound(&Settings::music); });
         break;
     case KeyAction::Effects:
-        dispatch([this] { switchSound(&SoundSettings::effects); });
+        dispatch([this] { switchSound(&Settings::effects); });
+        break;
+    case KeyAction::Marks:
+        dispatch([this] { switchMarks(); });
         break;
     case KeyAction::SayTarget:
         names_->announceTarget();
@@ -250,17 +255,25 @@ void GameWindow::windowKey(KeyAction action)
 }
 
 // M and S: the switch turns over for this run and is kept for the next.
-void GameWindow::switchSound(bool SoundSettings::*which)
+void GameWindow::switchSound(bool Settings::*which)
 {
     switches_.flip(which);
     applySound();
-    names_->announceSound(heard());
+    names_->announceSound(settings());
 }
 
 void GameWindow::applySound()
 {
-    sound_->setMusicOn(heard().music);
-    sound_->setEffectsOn(heard().effects);
+    sound_->setMusicOn(settings().music);
+    sound_->setEffectsOn(settings().effects);
+}
+
+// C: the marks come or go for this run and the choice is kept for the next.
+void GameWindow::switchMarks()
+{
+    view_->showMarks(!settings().marks);
+    switches_.flip(&Settings::marks);
+    names_->announceMarks(settings().marks);
 }
 
 bool GameWindow::focusNextPrevChild(bool next)

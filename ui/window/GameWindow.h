@@ -13,7 +13,7 @@
 #include "window/RoundView.h"
 #include "ScoreFile.h"
 #include "settings/SoundStartup.h"
-#include "settings/SoundSwitches.h"
+#include "settings/Switches.h"
 #include "SystemClock.h"
 #include "access/WindowControls.h"
 
@@ -27,10 +27,10 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds every control, the timers and the sound, then starts a new game through the guard.
-    // Throws when the pictures or the sound cannot be made. The tune and the effects are heard as
-    // the settings file says (both without one) unless `allowed` turns them off for this run; the
-    // sound is built whatever they say.
-    explicit GameWindow(const QString& settingsFile = {}, const SoundSettings& allowed = {});
+    // Throws when the pictures or the sound cannot be made. The tune, the effects and the marks are
+    // as the settings file says (without one, the sound on and the marks off) unless the command
+    // line's `run` says otherwise for this run; the sound is built whatever they say.
+    explicit GameWindow(const QString& settingsFile = {}, const RunOptions& run = {});
     ~GameWindow() override;
 
     // Runs an action through the guard: a failure is shown in the failure box, the rest of the
@@ -48,8 +48,9 @@ public:
     const KeyboardPlay& keyboard() const { return *keyboard_; }
     // The controls by their roles, as the keyboard and the screen-reader code see them.
     const WindowControls& controls() const { return controls_; }
-    // What is heard now: the M and S keys switch the tune and the effects and keep the choice.
-    const SoundSettings& heard() const { return switches_.heard(); }
+    // What is heard and shown now: the M, S and C keys switch the tune, the effects and the marks
+    // and keep the choice.
+    const Settings& settings() const { return switches_.now(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -66,8 +67,9 @@ private:
     void render();
     // The keys whose action is the window's own (KeyTable).
     void windowKey(KeyAction action);
-    void switchSound(bool SoundSettings::*which);
+    void switchSound(bool Settings::*which);
     void applySound();
+    void switchMarks();
 
     // The sound is set up on a worker from the start, while the controls are built, and taken over
     // after them.
@@ -86,7 +88,7 @@ private:
     std::unique_ptr<Round> round_;
 
     // The window's other jobs, each in a class of its own, built by the constructor.
-    SoundSwitches switches_;
+    Switches switches_;
     HandlerGuard guard_;
     std::unique_ptr<RoundView> view_;
     std::unique_ptr<AccessibleNames> names_;

@@ -26,9 +26,9 @@ namespace {
 
 // The window's one construction site: its address, relative to the program's load address, is
 // what the start-up box reports as the place of a failure while the window is built.
-[[gnu::noinline]] std::unique_ptr<GameWindow> buildWindow(const SoundSettings& allowed)
+[[gnu::noinline]] std::unique_ptr<GameWindow> buildWindow(const RunOptions& run)
 {
-    return std::make_unique<GameWindow>(SettingsFile::standardPath(), allowed);
+    return std::make_unique<GameWindow>(SettingsFile::standardPath(), run);
 }
 
 int showStartupFailure(const std::exception& failure)
@@ -81,10 +81,6 @@ int main(int argc, char* argv[])
         (line.action() == CommandLine::Action::Reject ? std::cerr : std::cout) << line.text() << std::flush;
         return line.exitCode();
     }
-    SoundSettings allowed;
-    allowed.music = !line.noMusic();
-    allowed.effects = !line.noSound();
-
     preferNativeWayland();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlo"));
@@ -94,7 +90,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<GameWindow> window;
     try {
-        window = buildWindow(allowed);
+        window = buildWindow(line.run());
     } catch (const std::exception& failure) {
         return showStartupFailure(failure);
     }

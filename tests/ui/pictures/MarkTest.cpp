@@ -23,12 +23,6 @@ constexpr int TileRim = 7;
 // The ball and its shadow, or the mark, lie within this many pixels of a tile's middle.
 constexpr int TileMiddle = 22;
 
-// Two marks this far apart are two shapes: a disc and a square of its area, the nearest two simple
-// shapes, are 0.16 apart.
-constexpr double OtherShape = 0.15;
-// A preview mark and its tile's mark are nearer than this, drawn at their two sizes: a few pixels
-// of a 17-pixel mark.
-constexpr double SameShape = 0.13;
 // The least difference of grey between a mark and its colour.
 constexpr int Contrast = 100;
 
@@ -83,15 +77,16 @@ TEST_P(Marks, EveryTwoMarksDifferInShapeInGreyAloneAndEachPreviewMarkIsItsTilesS
     }
     for (std::size_t a = 0; a < Marked; ++a)
         for (std::size_t b = a + 1; b < Marked; ++b) {
-            EXPECT_GE(tiles[a].distance(tiles[b]), OtherShape) << "tiles " << a + 1 << " and " << b + 1;
-            EXPECT_GE(cells[a].distance(cells[b]), OtherShape) << "preview cells " << a + 1 << " and " << b + 1;
+            EXPECT_GE(tiles[a].distance(tiles[b]), MarkMask::OtherShape) << "tiles " << a + 1 << " and " << b + 1;
+            EXPECT_GE(cells[a].distance(cells[b]), MarkMask::OtherShape)
+                << "preview cells " << a + 1 << " and " << b + 1;
         }
     for (std::size_t a = 0; a < Marked; ++a) {
         const double own = cells[a].distance(tiles[a]);
-        EXPECT_LE(own, SameShape) << "preview cell " << a + 1 << " and its tile";
+        EXPECT_LE(own, MarkMask::SameShape) << "preview cell " << a + 1 << " and its tile";
         for (std::size_t b = 0; b < Marked; ++b) {
             if (b != a) {
-                EXPECT_GE(cells[a].distance(tiles[b]) - own, OtherShape / 2)
+                EXPECT_GE(cells[a].distance(tiles[b]) - own, MarkMask::OtherShape / 2)
                     << "preview cell " << a + 1 << " is nearly tile " << b + 1;
             }
         }

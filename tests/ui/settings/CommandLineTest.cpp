@@ -27,7 +27,8 @@ struct LineCase {
     Action action;
     bool noMusic;
     bool noSound;
-    const char* textStart;  // what the printed text begins with
+    const char* textStart;           // what the printed text begins with
+    std::optional<bool> marks = {};  // none: as the settings file says
 };
 
 void PrintTo(const LineCase& c, std::ostream* out)
@@ -42,8 +43,9 @@ TEST_P(CommandLineCase, ReadsWhatEachWordAsksFor)
     const LineCase& c = GetParam();
     const CommandLine line = CommandLine::parse(c.arguments);
     EXPECT_EQ(line.action(), c.action);
-    EXPECT_EQ(line.noMusic(), c.noMusic);
-    EXPECT_EQ(line.noSound(), c.noSound);
+    EXPECT_EQ(line.run().music, !c.noMusic);
+    EXPECT_EQ(line.run().effects, !c.noSound);
+    EXPECT_EQ(line.run().marks, c.marks);
     EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
     EXPECT_EQ(line.exitCode(), c.action == Action::Reject ? 2 : 0);
     if (c.action == Action::Play || c.action == Action::CheckScoreFile) {
@@ -63,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoMusic", {"--no-music"}, Action::Play, true, false, ""},
         LineCase{"NoSound", {"--no-sound"}, Action::Play, false, true, ""},
         LineCase{"Both", {"--no-sound", "--no-music"}, Action::Play, true, true, ""},
+        LineCase{"Marks", {"--marks"}, Action::Play, false, false, "", true},
+        LineCase{"NoMarks", {"--no-marks", "--no-music"}, Action::Play, true, false, "", false},
+        LineCase{"TheLastMarksWins", {"--no-marks", "--marks", "--no-marks"}, Action::Play, false, false, "", false},
         LineCase{"Help", {"--help"}, Action::Help, false, false, "Usage: tavlo"},
         LineCase{"Version", {"--version"}, Action::Version, false, false, "tavlo "},
         LineCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, false, false, "Usage: tavlo"},
@@ -90,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, TheHelpListsEveryOptionAndTheVersionIsThreeNumbers)
 {
     const std::string help = CommandLine::parse({"--help"}).text();
-    for (const char* option : {"--no-music", "--no-sound", "--check-score-file", "--help", "--version"})
+    for (const char* option :
+         {"--no-music", "--no-sound", "--marks", "--no-marks", "--check-score-file", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^tavlo \\d+\\.\\d+\\.\\d+\n$"))
                     .match(QString::fromStdString(CommandLine::parse({"--version"}).text()))

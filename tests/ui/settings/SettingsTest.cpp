@@ -1,5 +1,5 @@
-// The sound settings: the file's reading and writing, the M and S keys, and the choice kept for
-// the next start while the command line's choice lasts one run.
+// The settings: the file's reading and writing, the M, S and C keys, and the choice kept for the
+// next start while the command line's choice lasts one run.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -18,6 +18,7 @@ struct FileCase {
     std::optional<QByteArray> bytes;  // none: no file
     bool music;
     bool effects;
+    bool marks;
 };
 
 void PrintTo(const FileCase& c, std::ostream* out)
@@ -27,7 +28,7 @@ void PrintTo(const FileCase& c, std::ostream* out)
 
 class SettingsFileRead : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(SettingsFileRead, ReadsWhatItUnderstandsAndKeepsEveryOtherSwitchOn)
+TEST_P(SettingsFileRead, ReadsWhatItUnderstandsAndKeepsEveryOtherSwitchAsByDefault)
 {
     ScratchFolder folder{ScratchFolder::Working{}};
     const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/settings");
@@ -36,37 +37,43 @@ TEST_P(SettingsFileRead, ReadsWhatItUnderstandsAndKeepsEveryOtherSwitchOn)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(*GetParam().bytes);
     }
-    const SoundSettings read = SettingsFile(path).load();
+    const Settings read = SettingsFile(path).load();
     EXPECT_EQ(read.music, GetParam().music);
     EXPECT_EQ(read.effects, GetParam().effects);
+    EXPECT_EQ(read.marks, GetParam().marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFileRead,
-    ::testing::Values(FileCase{"Missing", std::nullopt, true, true}, FileCase{"Empty", QByteArray(), true, true},
-                      FileCase{"BothOff", QByteArray("music=off\neffects=off\n"), false, false},
-                      FileCase{"MusicOff", QByteArray("# comment\n music = off \r\n"), false, true},
-                      FileCase{"EffectsOffNoNewline", QByteArray("effects=off"), true, false},
-                      FileCase{"Garbage", QByteArray("\x00\xFF<xml>\n=\nmusic\n", 16), true, true},
-                      FileCase{"UnknownValue", QByteArray("music=maybe\neffects=0\n"), true, true},
-                      FileCase{"TooLarge", QByteArray("music=off\n") + QByteArray(8192, '#'), true, true}),
+    ::testing::Values(FileCase{"Missing", std::nullopt, true, true, false},
+                      FileCase{"Empty", QByteArray(), true, true, false},
+                      FileCase{"BothOff", QByteArray("music=off\neffects=off\n"), false, false, false},
+                      FileCase{"MusicOff", QByteArray("# comment\n music = off \r\n"), false, true, false},
+                      FileCase{"EffectsOffNoNewline", QByteArray("effects=off"), true, false, false},
+                      FileCase{"MarksOn", QByteArray("music=on\neffects=on\nmarks=on\n"), true, true, true},
+                      FileCase{"Garbage", QByteArray("\x00\xFF<xml>\n=\nmusic\n", 16), true, true, false},
+                      FileCase{"UnknownValue", QByteArray("music=maybe\neffects=0\nmarks=yes\n"), true, true, false},
+                      // A damaged line means the default, whatever a line before it said.
+                      FileCase{"DamagedMarksLine", QByteArray("marks=on\nmarks=o\xFFn\n"), true, true, false},
+                      FileCase{"TooLarge", QByteArray("marks=on\n") + QByteArray(8192, '#'), true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, SavesWholeIntoAFolderItMakesAndReadsItBack)
 {
     ScratchFolder folder{ScratchFolder::Working{}};
     const SettingsFile file(QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings"));
-    for (const SoundSettings s : {SoundSettings{false, true}, SoundSettings{true, false}, SoundSettings{true, true}}) {
+    for (const Settings s : {Settings{false, true, true}, Settings{true, false, false}, Settings{true, true, true}}) {
         ASSERT_TRUE(file.save(s));
         EXPECT_EQ(file.load().music, s.music);
         EXPECT_EQ(file.load().effects, s.effects);
+        EXPECT_EQ(file.load().marks, s.marks);
     }
     // Nothing beside it: the replacement leaves no temporary file.
     EXPECT_EQ(QDir(QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo"))
                   .entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("settings")});
     // A folder that cannot be made: the save fails, nothing else happens.
-    EXPECT_FALSE(SettingsFile(QStringLiteral("/proc/tavlo/settings")).save(SoundSettings{}));
+    EXPECT_FALSE(SettingsFile(QStringLiteral("/proc/tavlo/settings")).save(Settings{}));
 }
 
 TEST(SettingsFile, StandsInTheDesktopsSettingsFolder)
@@ -92,26 +99,26 @@ void press(GameWindow& form, std::initializer_list<Qt::Key> keys)
         QTest::keyClick(form.windowHandle(), key);
 }
 
-TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
+TEST(Switches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
 {
     ScratchFolder folder{ScratchFolder::Working{}};
     const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings");
     {
         GameWindow form(path);
-        EXPECT_TRUE(form.heard().music);
-        EXPECT_TRUE(form.heard().effects);
+        EXPECT_TRUE(form.settings().music);
+        EXPECT_TRUE(form.settings().effects);
         press(form, {Qt::Key_M});
-        EXPECT_FALSE(form.heard().music);
+        EXPECT_FALSE(form.settings().music);
         press(form, {Qt::Key_S, Qt::Key_S, Qt::Key_S});
-        EXPECT_FALSE(form.heard().effects);
+        EXPECT_FALSE(form.settings().effects);
     }
     {
         BoxCatcher boxes;
         GameWindow form(path);
-        EXPECT_FALSE(form.heard().music);
-        EXPECT_FALSE(form.heard().effects);
+        EXPECT_FALSE(form.settings().music);
+        EXPECT_FALSE(form.settings().effects);
         press(form, {Qt::Key_M});
-        EXPECT_TRUE(form.heard().music);
+        EXPECT_TRUE(form.settings().music);
         EXPECT_TRUE(boxes.seen().empty());
     }
     EXPECT_TRUE(SettingsFile(path).load().music);
@@ -120,32 +127,65 @@ TEST(SoundSwitches, MAndSSwitchTheSoundAndTheChoiceSurvivesARestart)
     // The command line turns a sound off for its run only; a key still switches it, and what is
     // kept is what the keys chose.
     {
-        GameWindow form(path, SoundSettings{false, true});
-        EXPECT_FALSE(form.heard().music);
-        EXPECT_FALSE(form.heard().effects);
+        GameWindow form(path, RunOptions{false, true, {}});
+        EXPECT_FALSE(form.settings().music);
+        EXPECT_FALSE(form.settings().effects);
     }
     EXPECT_TRUE(SettingsFile(path).load().music);
     {
-        GameWindow form(path, SoundSettings{true, false});
+        GameWindow form(path, RunOptions{true, false, {}});
         press(form, {Qt::Key_M});  // music off, effects still as the command line said
-        EXPECT_FALSE(form.heard().music);
-        EXPECT_FALSE(form.heard().effects);
+        EXPECT_FALSE(form.settings().music);
+        EXPECT_FALSE(form.settings().effects);
     }
     EXPECT_FALSE(SettingsFile(path).load().music);
     EXPECT_FALSE(SettingsFile(path).load().effects);
 }
 
-TEST(SoundSwitches, ADamagedSettingsFileMeansBothOnAndNoBox)
+// C turns the marks on or off and the choice is kept; --marks and --no-marks last one run.
+TEST(Switches, CSwitchesTheMarksAndTheChoiceSurvivesARestart)
+{
+    ScratchFolder folder{ScratchFolder::Working{}};
+    const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/config/tavlo/settings");
+    {
+        GameWindow form(path);
+        EXPECT_FALSE(form.settings().marks);
+        press(form, {Qt::Key_C});
+        EXPECT_TRUE(form.settings().marks);
+    }
+    EXPECT_TRUE(SettingsFile(path).load().marks);
+    {
+        GameWindow form(path);
+        EXPECT_TRUE(form.settings().marks);
+    }
+    {
+        GameWindow form(path, RunOptions{true, true, false});
+        EXPECT_FALSE(form.settings().marks);
+    }
+    EXPECT_TRUE(SettingsFile(path).load().marks);
+    {
+        GameWindow form(path, RunOptions{true, true, true});
+        press(form, {Qt::Key_C});
+        EXPECT_FALSE(form.settings().marks);
+    }
+    EXPECT_FALSE(SettingsFile(path).load().marks);
+    GameWindow form(path);
+    EXPECT_FALSE(form.settings().marks);
+}
+
+TEST(Switches, ADamagedSettingsFileMeansTheSoundOnTheMarksOffAndNoBox)
 {
     ScratchFolder folder{ScratchFolder::Working{}};
     const QString path = QString::fromStdString(folder.root().string()) + QStringLiteral("/settings");
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
     BoxCatcher boxes;
     GameWindow form(path);
-    EXPECT_TRUE(form.heard().music);
-    EXPECT_TRUE(form.heard().effects);
-    press(form, {Qt::Key_S});  // cannot be kept: the run still switches
-    EXPECT_FALSE(form.heard().effects);
+    EXPECT_TRUE(form.settings().music);
+    EXPECT_TRUE(form.settings().effects);
+    EXPECT_FALSE(form.settings().marks);
+    press(form, {Qt::Key_S, Qt::Key_C});  // cannot be kept: the run still switches
+    EXPECT_FALSE(form.settings().effects);
+    EXPECT_TRUE(form.settings().marks);
     QTest::qWait(20);
     EXPECT_TRUE(boxes.seen().empty());
 }

@@ -17,7 +17,7 @@
 #include "access/AccessibleNames.h"
 #include "access/KeyTable.h"
 #include "settings/CommandLine.h"
-#include "settings/SoundSettings.h"
+#include "settings/Settings.h"
 #include "translations/Catalogue.h"
 #include "translations/QtTranslations.h"
 #include "translations/Translate.h"
@@ -107,7 +107,7 @@ TEST(Translations, AMissingOrDamagedCatalogueLeavesEnglish)
 
 struct Spoken {
     const char* lang;
-    QString newGame, help, tile, slide, victory1, victory3, victory5, sound;
+    QString newGame, help, tile, slide, victory1, victory3, victory5, sound, marks;
 };
 
 // What a screen reader reads and says, in each language: the buttons' and a tile's names on the
@@ -117,14 +117,15 @@ TEST(Translations, TheWindowsNamesAndTheReadersMessagesAreInTheLanguage)
     const Spoken cases[] = {
         {"C", "New game", "Help", "teal tile, row 1 column 1", "red tile, row 3 column 2. Moves: 4",
          "Victory in 1 moves. Best score: 1.", "Victory in 3 moves. Best score: 2.",
-         "Victory in 5 moves. Best score: 5.", "Tune on, effects off."},
+         "Victory in 5 moves. Best score: 5.", "Tune on, effects off.", "Marks on."},
         {"cs_CZ.UTF-8", "Nová hra", "Nápověda", "modrá kostička, řada 1 sloupec 1",
          "červená kostička, řada 3 sloupec 2. Počet tahů: 4", "Vítězství za 1 tah. Nejlepší výsledek: 1.",
          "Vítězství za 3 tahy. Nejlepší výsledek: 2.", "Vítězství za 5 tahů. Nejlepší výsledek: 5.",
-         "Hudba zapnuta, efekty vypnuty."},
+         "Hudba zapnuta, efekty vypnuty.", "Značky zapnuty."},
         {"de_DE.UTF-8", "Neues Spiel", "Hilfe", "blaues Plättchen, Zeile 1 Spalte 1",
          "rotes Plättchen, Zeile 3 Spalte 2. Züge: 4", "Sieg in 1 Zug. Bestes Ergebnis: 1.",
-         "Sieg in 3 Zügen. Bestes Ergebnis: 2.", "Sieg in 5 Zügen. Bestes Ergebnis: 5.", "Musik an, Effekte aus."},
+         "Sieg in 3 Zügen. Bestes Ergebnis: 2.", "Sieg in 5 Zügen. Bestes Ergebnis: 5.", "Musik an, Effekte aus.",
+         "Symbole an."},
     };
     for (const Spoken& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -143,10 +144,11 @@ TEST(Translations, TheWindowsNamesAndTheReadersMessagesAreInTheLanguage)
         EXPECT_EQ(AccessibleNames::victoryMessage(1, 1), c.victory1);
         EXPECT_EQ(AccessibleNames::victoryMessage(3, 2), c.victory3);
         EXPECT_EQ(AccessibleNames::victoryMessage(5, 5), c.victory5);
-        SoundSettings heard;
+        Settings heard;
         heard.music = true;
         heard.effects = false;
         EXPECT_EQ(AccessibleNames::soundMessage(heard), c.sound);
+        EXPECT_EQ(AccessibleNames::marksMessage(true), c.marks);
         EXPECT_EQ(window->text(QAccessible::Description).toStdString(), keySentence());
     }
 }
