@@ -1,7 +1,8 @@
 # Makes the catalogues' template from the sources: every text marked in the C++ code of ui/, dist/
-# and tools/pictures/ (translate(), N_()) with the comment "TRANSLATORS:" before it, and the
-# translated keys of the desktop entry and the AppStream metadata. Run by the target tavlo_pot; with
-# COMPARE, by the test that fails when the committed template is not what the sources give.
+# and tools/pictures/ (translate(), N_()) with the comment "TRANSLATORS:" before it, the launcher's
+# messages (say), and the translated keys of the desktop entry and the AppStream metadata. Run by
+# the target tavlo_pot; with COMPARE, by the test that fails when the committed template is not
+# what the sources give.
 #   cmake -DSOURCE=... -DOUTPUT=... -DXGETTEXT=...
 #         [-DCOMPARE=po/tavlo.pot] -P po/Template.cmake
 file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/ui/*.cpp ${SOURCE}/ui/*.h ${SOURCE}/dist/*.cpp
@@ -19,6 +20,8 @@ endfunction()
 # Only the game's own marks: gettext's default keywords would take the catalogue's header too.
 run(${XGETTEXT} ${common} --language=C++ --add-comments=TRANSLATORS -k --keyword=translate:1,1t
     --keyword=translate:1,2,3t --keyword=N_ -o ${OUTPUT} ${sources})
+# The launcher's messages: printf formats.
+run(${XGETTEXT} ${common} --join-existing --language=Shell --add-comments=TRANSLATORS -k --keyword=say:1 -o ${OUTPUT} dist/tavlo.in)
 run(${XGETTEXT} ${common} --join-existing --language=Desktop -o ${OUTPUT}
     dist/org.tavlo.Tavlo.desktop)
 run(${XGETTEXT} ${common} --join-existing --its=/usr/share/gettext/its/metainfo.its -o ${OUTPUT}

@@ -16,8 +16,8 @@ packages=(
   libpulse-dev libasound2-dev libpulse0 libasound2
   fonts-liberation2 fonts-dejavu-core
   # The catalogues (po/): msgfmt builds them and merges the desktop entry and the metadata, whose
-  # translation rules come with appstream; Qt's own words in the player's language.
-  gettext appstream qt6-translations-l10n
+  # translation rules come with appstream; Qt's own words and the launcher's in the player's language.
+  gettext appstream qt6-translations-l10n gettext-base
 )
 test_packages=(
   clang-format

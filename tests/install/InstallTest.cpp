@@ -400,10 +400,20 @@ TEST_F(InstallTest, RunFolderThatCannotBeMadeIsNamedAndExitsWithOne)
     const fs::path blocked = player.home() / "not-a-folder";
     std::ofstream(blocked) << "a file where the data folder should be\n";
     const fs::path output = player.home() / "output.txt";
-    EXPECT_EQ(run(player.as({installed("games/tavlo").string()}),
-                  player.environment("", {"XDG_DATA_HOME=" + blocked.string()}), output),
-              1);
-    EXPECT_EQ(readFile(output), "tavlo: cannot use the run folder " + (blocked / "tavlo").string() + "\n");
+    const std::string folder = (blocked / "tavlo").string();
+    // In the player's language too, through gettext's shell tool where it is installed.
+    const struct {
+        const char* lang;
+        std::string line;
+    } cases[] = {{"C", "tavlo: cannot use the run folder " + folder + "\n"},
+                 {"cs_CZ.UTF-8", "tavlo: nelze použít herní složku " + folder + "\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        std::vector<std::string> changes = LocaleEnvironment(c.lang).changes();
+        changes.push_back("XDG_DATA_HOME=" + blocked.string());
+        EXPECT_EQ(run(player.as({installed("games/tavlo").string()}), player.environment("", changes), output), 1);
+        EXPECT_EQ(readFile(output), c.line);
+    }
 }
 
 TEST_F(InstallTest, LauncherShowsTheWindowAndKeepsThePlayersBestScore)

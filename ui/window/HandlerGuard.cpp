@@ -40,7 +40,7 @@ void HandlerGuard::guard(const std::function<void()>& handler, bool watchTick)
     if (!failed)
         return;
     qCDebug(logFailures) << "failure box:" << singleByteText(failure);
-    showFailureBox(QStringLiteral("Tavlo"), singleByteText(failureText(failure)));
+    showFailureBox(QStringLiteral("Tavlo"), QString::fromStdString(shownFailureText(failure)));
 }
 
 void HandlerGuard::runWatch()

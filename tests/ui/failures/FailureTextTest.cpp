@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "LocaleEnvironment.h"
 #include "failures/FailureText.h"
 #include "VorbisLibrary.h"
 
@@ -39,6 +40,36 @@ TEST(FailureText, AddsAStopOnlyAfterBytesAboveTheStop)
                               StopCase{"tab\t", "tab\t"}};
     for (const StopCase& c : cases)
         EXPECT_EQ(failureText(c.message), c.shown) << c.message;
+}
+
+// The box shows the game's own messages in the player's language, what they quote as it is (a
+// single-byte path read as such) and the stop as failureText() adds it; anything else as it came.
+TEST(FailureText, TheGamesOwnMessagesAreShownInThePlayersLanguage)
+{
+    const struct {
+        const char* lang;
+        std::string message;
+        std::string shown;  // UTF-8
+    } cases[] = {
+        {"C", "Cannot open file data/data.iso", "Cannot open file data/data.iso."},
+        {"C", "Cannot open file caf\xE9", "Cannot open file caf\xC3\xA9."},
+        {"cs_CZ.UTF-8", "Cannot open file data/data.iso", "Nelze otevřít soubor data/data.iso."},
+        {"cs_CZ.UTF-8", "Cannot open file caf\xE9", "Nelze otevřít soubor caf\xC3\xA9."},
+        {"cs_CZ.UTF-8", "'abc' is not a valid integer value", "'abc' není platné celé číslo."},
+        {"cs_CZ.UTF-8", "Something else", "Something else."},
+        {"de_DE.UTF-8", "Cannot create file /x/data.iso", "Die Datei /x/data.iso kann nicht angelegt werden."},
+        {"de_DE.UTF-8", "Stream write error", "Fehler beim Schreiben der Datei."},
+        {"de_DE.UTF-8", "libpulse.so.0 is not loaded", "libpulse.so.0 ist nicht geladen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + ": " + c.message);
+        const LocaleEnvironment locale(c.lang);
+        EXPECT_EQ(shownFailureText(c.message), c.shown);
+    }
+    const LocaleEnvironment locale("de_DE.UTF-8");
+    EXPECT_EQ(startupFailureText("VorbisLibraryError", "tavlo", 0x1A2Bu, "ogg.dll library could not be loaded."),
+              "Ausnahme VorbisLibraryError im Modul tavlo bei 00001A2B.\n"
+              "Die Bibliothek ogg.dll konnte nicht geladen werden.");
 }
 
 struct StartupCase {
