@@ -79,7 +79,8 @@ std::string PulseServer::pactl(const std::string& address, const std::string& ar
         argv.push_back(word);
     const fs::path out = folder / "pactl.out";
     fs::remove(out);
-    ChildProcess run({argv, {}, ChildProcess::environmentWith({}), out, {}, "/dev/null"});
+    // Its answers are read by their English words ("Server Name"), whatever the caller's language.
+    ChildProcess run({argv, {}, ChildProcess::environmentWith({"LC_ALL=C"}), out, {}, "/dev/null"});
     // A frozen server keeps pactl waiting: it is answered once the server goes on.
     if (!run.waitExit(120s))
         return {};
