@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -21,9 +22,16 @@ const QColor Lettering(206, 16, 16);
 const QColor LetteringEmboss(255, 250, 200);
 const QColor PlateRed(214, 22, 22);
 
-// One size for every caption, so the three buttons read as a set; the longest still fits.
+// The captions' largest size, the English one, and the smallest that still reads well on the button.
 constexpr int CaptionSize = 12;
+constexpr int SmallestCaptionSize = 10;
+// Room kept clear at either end: the edge line, the bevel and a little air.
 constexpr int CaptionMargin = 5;
+
+bool fits(const QFontMetrics& metrics, const QString& caption)
+{
+    return metrics.horizontalAdvance(caption) <= PictureGeometry::Button.width() - 2 * CaptionMargin;
+}
 
 // Pixels of the exit button's see-through corner: rows counted from the bottom, one more pixel wide
 // each row up to the corner's height.
@@ -44,7 +52,20 @@ QLinearGradient whitePlate(int height)
 
 }  // namespace
 
-QImage ButtonPainter::button(const QString& caption, bool exitCorner, int scale) const
+int ButtonPainter::captionSize(const QStringList& captions) const
+{
+    for (int size = CaptionSize; size >= SmallestCaptionSize; --size) {
+        const QFontMetrics metrics(fonts_.sans(size, true));
+        if (std::all_of(captions.begin(), captions.end(), [&](const QString& c) { return fits(metrics, c); }))
+            return size;
+    }
+    const QFontMetrics smallest(fonts_.sans(SmallestCaptionSize, true));
+    const auto tooLong =
+        std::find_if(captions.begin(), captions.end(), [&](const QString& c) { return !fits(smallest, c); });
+    throw std::runtime_error("the button caption \"" + tooLong->toStdString() + "\" does not fit its button");
+}
+
+QImage ButtonPainter::button(const QString& caption, int captionSize, bool exitCorner, int scale) const
 {
     const QSize size = PictureGeometry::Button;
     QImage image(size * scale, QImage::Format_RGB32);
@@ -74,10 +95,10 @@ QImage ButtonPainter::button(const QString& caption, bool exitCorner, int scale)
     p.drawRect(0, 0, w - 1, h - 1);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QFont font = fonts_.sans(CaptionSize, true);
+    const QFont font = fonts_.sans(captionSize, true);
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(caption) > w - 2 * CaptionMargin)
-        throw std::runtime_error("button caption too long: " + caption.toStdString());
+    if (!fits(metrics, caption))
+        throw std::runtime_error("the button caption \"" + caption.toStdString() + "\" does not fit its button");
     p.setFont(font);
     const int textX = (w - metrics.horizontalAdvance(caption)) / 2;
     // Capitals are centred by their own height, not by the font's ascent and descent.

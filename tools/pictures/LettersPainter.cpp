@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,6 +53,35 @@ QImage blurred(const QImage& source, int radius)
         }
     }
     return image;
+}
+
+// Where a heading's word is drawn: the room it is centred in, its largest letters (the English
+// word's) and the smallest still read at a glance, and its outline's width.
+struct Heading {
+    QSize room;
+    int largest;
+    int smallest;
+    double edge;
+};
+
+// The best score is drawn over the heading's lowest rows; the word keeps to the rows above it.
+constexpr int BestScoreRows = 6;
+const Heading BestHeading{PictureGeometry::Best - QSize(0, BestScoreRows), 22, 15, 2.0};
+const Heading VictoryHeading{PictureGeometry::Victory, 21, 14, 1.2};
+// The room a heading's outlined letters keep clear on every side, for the glow around them.
+constexpr int HeadingMargin = 4;
+
+int headingSize(const FontSet& fonts, const QString& word, const Heading& heading)
+{
+    for (int size = heading.largest; size >= heading.smallest; --size) {
+        QPainterPath path;
+        path.addText(0, 0, fonts.sans(size, true), word);
+        const QSizeF outlined = path.boundingRect().size() + QSizeF(heading.edge, heading.edge);
+        if (outlined.width() <= heading.room.width() - 2 * HeadingMargin &&
+            outlined.height() <= heading.room.height() - 2 * HeadingMargin)
+            return size;
+    }
+    throw std::runtime_error("the heading \"" + word.toStdString() + "\" does not fit its picture");
 }
 
 // The letters centred in `box`, capitals centred by their own height; in device pixels.
@@ -125,11 +155,19 @@ QImage LettersPainter::logo(int scale) const
     return image;
 }
 
-QImage LettersPainter::best(int scale) const
+int LettersPainter::bestSize(const QString& word) const
+{
+    return headingSize(fonts_, word, BestHeading);
+}
+
+int LettersPainter::victorySize(const QString& word) const
+{
+    return headingSize(fonts_, word, VictoryHeading);
+}
+
+QImage LettersPainter::best(const QString& word, int scale) const
 {
     const QSize size = PictureGeometry::Best;
-    // The score is drawn over the lowest rows; the heading keeps to the rows above it.
-    constexpr int ScoreRows = 6;
     QImage image(size * scale, QImage::Format_RGB32);
     {
         QPainter p(&image);
@@ -142,30 +180,32 @@ QImage LettersPainter::best(int scale) const
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     }
     const QPainterPath path =
-        centred("BEST", fonts_.sans(22, true), QRectF(0, 0, size.width(), size.height() - ScoreRows), scale);
+        centred(word, fonts_.sans(bestSize(word), true), QRectF(QPointF(0, 0), QSizeF(BestHeading.room)), scale);
     glow(image, path, QColor(255, 200, 60, 90), 3 * scale, 1);
     letters(image, path,
             {{0.0, QColor(255, 244, 176)},
              {0.45, QColor(246, 200, 70)},
              {0.55, QColor(214, 154, 30)},
              {1.0, QColor(168, 110, 18)}},
-            QColor(50, 30, 4), 2.0 * scale);
+            QColor(50, 30, 4), BestHeading.edge * scale);
     return image;
 }
 
-QImage LettersPainter::victory(int scale) const
+QImage LettersPainter::victory(const QString& word, int scale) const
 {
     const QSize size = PictureGeometry::Victory;
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
-    const QPainterPath path = centred("VICTORY", fonts_.sans(21, true), QRectF(QPointF(0, 0), QSizeF(size)), scale);
+    const QPainterPath path =
+        centred(word, fonts_.sans(victorySize(word), true), QRectF(QPointF(0, 0), QSizeF(VictoryHeading.room)), scale);
     glow(image, path, QColor(255, 70, 0, 170), 3 * scale, 2);
     letters(image, path, {{0.0, QColor(255, 236, 130)}, {0.45, QColor(255, 150, 30)}, {1.0, QColor(226, 44, 10)}},
-            QColor(90, 10, 0), 1.2 * scale);
+            QColor(90, 10, 0), VictoryHeading.edge * scale);
     return image;
 }
 
-QImage LettersPainter::instructions(int scale) const
+QImage LettersPainter::instructions(const DrawnWords::Instructions& upper, const DrawnWords::Instructions& lower,
+                                    int scale) const
 {
     const QSize size = PictureGeometry::Instructions;
     constexpr int Margin = 14;
@@ -184,21 +224,19 @@ QImage LettersPainter::instructions(int scale) const
     const int width = size.width() - 2 * Margin;
     int y = Margin;
 
-    auto block = [&](const QString& title, const QString& text) {
+    auto block = [&](const DrawnWords::Instructions& words) {
         p.setFont(heading);
-        const QRect titleBox = p.boundingRect(QRect(Margin, y, width, size.height()), Qt::AlignLeft, title);
-        p.drawText(titleBox, Qt::AlignLeft, title);
+        const QRect titleBox = p.boundingRect(QRect(Margin, y, width, size.height()), Qt::AlignLeft, words.heading);
+        p.drawText(titleBox, Qt::AlignLeft, words.heading);
         y = titleBox.bottom() + 1 + ParagraphGap;
         p.setFont(body);
         const QRect textBox =
-            p.boundingRect(QRect(Margin, y, width, size.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
-        p.drawText(textBox, Qt::AlignLeft | Qt::TextWordWrap, text);
+            p.boundingRect(QRect(Margin, y, width, size.height()), Qt::AlignLeft | Qt::TextWordWrap, words.text);
+        p.drawText(textBox, Qt::AlignLeft | Qt::TextWordWrap, words.text);
         y = textBox.bottom() + 1;
     };
 
-    block(QStringLiteral("JAK HRÁT"), QStringLiteral("Kliknutím na kostičku vedle prázdného místa ji do něj posunete. "
-                                                     "Posouvejte kostičky, dokud deska neodpovídá vzoru nahoře. "
-                                                     "Snažte se o co nejméně tahů."));
+    block(upper);
     y += RuleGap;
     p.setPen(QPen(QColor(200, 200, 200), 1.0, Qt::DashLine));
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -206,11 +244,11 @@ QImage LettersPainter::instructions(int scale) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::white);
     y += RuleGap;
-    block(QStringLiteral("HOW TO PLAY"), QStringLiteral("Click a tile next to the empty space to slide it in. "
-                                                        "Keep sliding until the board matches the pattern above, "
-                                                        "in as few moves as possible."));
+    block(lower);
     p.end();
-    if (y > PictureGeometry::InstructionsCloseButton.top() - 2)
-        throw std::runtime_error("the instructions run into the close button");
+    const int bottom = PictureGeometry::InstructionsCloseButton.top() - 2;
+    if (y > bottom)
+        throw std::runtime_error("the instructions run " + std::to_string(y - bottom) +
+                                 " pixels into the close button");
     return image;
 }

@@ -4,6 +4,7 @@
 #include "BmpWriter.h"
 #include "ButtonPainter.h"
 #include "DigitStripWriter.h"
+#include "DrawnWords.h"
 #include "IconPainter.h"
 #include "IconWriter.h"
 #include "JpegWriter.h"
@@ -14,6 +15,7 @@
 #include "RegionWriter.h"
 #include "SkinPainter.h"
 #include "TilePainter.h"
+#include "WordPictures.h"
 #include "ui/Layout.h"
 
 #include <QBuffer>
@@ -78,10 +80,13 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size)] = DigitStripWriter::write(size);
 
+    // The English words; the build draws the other languages' from their catalogues.
+    const DrawnWords english = DrawnWords::english();
+    const std::map<QString, QImage> words = WordPictures::draw(fonts, english, 1);
+    files[pictures + "newgame.bmp"] = BmpWriter::rgb24(words.at("newgame"));
+    files[pictures + "help.bmp"] = BmpWriter::rgb24(words.at("help"));
+    files[pictures + "exit.bmp"] = BmpWriter::rgb24(words.at("exit"));
     const ButtonPainter buttons(fonts);
-    files[pictures + "newgame.bmp"] = BmpWriter::rgb24(buttons.button(QStringLiteral("NEW GAME"), false));
-    files[pictures + "help.bmp"] = BmpWriter::rgb24(buttons.button(QStringLiteral("HELP"), false));
-    files[pictures + "exit.bmp"] = BmpWriter::rgb24(buttons.button(QStringLiteral("EXIT"), true));
     files[pictures + "close.bmp"] = BmpWriter::rgb24(buttons.close());
     files[pictures + "minimize.bmp"] = BmpWriter::rgb24(buttons.minimise());
 
@@ -91,9 +96,9 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
 
     const LettersPainter letters(fonts);
     files[pictures + "logo.jpg"] = JpegWriter::encode(letters.logo(), PictureQuality);
-    files[pictures + "best.jpg"] = JpegWriter::encode(letters.best(), PictureQuality);
-    files[pictures + "victory.jpg"] = JpegWriter::encode(letters.victory(), PictureQuality);
-    files[pictures + "instructions.jpg"] = JpegWriter::encode(letters.instructions(), TextQuality);
+    files[pictures + "best.jpg"] = JpegWriter::encode(words.at("best"), PictureQuality);
+    files[pictures + "victory.jpg"] = JpegWriter::encode(words.at("victory"), PictureQuality);
+    files[pictures + "instructions.jpg"] = JpegWriter::encode(words.at("instructions"), TextQuality);
 
     const IconPainter icon(fonts, skin);
     files[pictures + "tavlo.ico"] =
@@ -116,18 +121,14 @@ std::map<QString, QByteArray> PictureSet::make(const FontSet& fonts)
     }
     for (int size : {Layout::CounterPixelSize, Layout::WinningMovesPixelSize})
         files[pictures + QStringLiteral("digits%1.strip").arg(size * Twice)] = DigitStripWriter::write(size * Twice);
-    files[twice + "newgame.px"] = RawPicture::encode(buttons.button(QStringLiteral("NEW GAME"), false, Twice));
-    files[twice + "help.px"] = RawPicture::encode(buttons.button(QStringLiteral("HELP"), false, Twice));
-    files[twice + "exit.px"] = RawPicture::encode(buttons.button(QStringLiteral("EXIT"), true, Twice));
+    for (const auto& [name, image] : WordPictures::draw(fonts, english, Twice))
+        files[twice + name + ".px"] = RawPicture::encode(image);
     files[twice + "close.px"] = RawPicture::encode(buttons.close(Twice));
     files[twice + "minimize.px"] = RawPicture::encode(buttons.minimise(Twice));
     files[twice + "pipe.px"] = RawPicture::encode(OrnamentPainter::pipe(Twice));
     files[twice + "counter.px"] = RawPicture::encode(OrnamentPainter::counter(Twice));
     files[twice + "frame.px"] = RawPicture::encode(OrnamentPainter::frame(Twice));
     files[twice + "logo.px"] = RawPicture::encode(letters.logo(Twice));
-    files[twice + "best.px"] = RawPicture::encode(letters.best(Twice));
-    files[twice + "victory.px"] = RawPicture::encode(letters.victory(Twice));
-    files[twice + "instructions.px"] = RawPicture::encode(letters.instructions(Twice));
 
     files[QStringLiteral("data/data.iso")] = QByteArray(FirstBestScore);
     return files;
