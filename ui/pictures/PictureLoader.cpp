@@ -14,6 +14,16 @@ QString storedPath(const QString& name, int scale)
     return QStringLiteral(":/pictures/%1x/%2.px").arg(scale).arg(name);
 }
 
+QString storedPath(const QString& name, int scale, const QString& language)
+{
+    if (!language.isEmpty()) {
+        const QString own = QStringLiteral(":/pictures/%1x/%2/%3.px").arg(scale).arg(language, name);
+        if (QResource(own).isValid())
+            return own;
+    }
+    return storedPath(name, scale);
+}
+
 // A stored picture's images, drawn straight from the resource (stored uncompressed, built into the
 // program): loading one copies nothing.
 std::vector<QImage> readPictures(const QString& path)
@@ -32,9 +42,9 @@ std::vector<QImage> readPictures(const QString& path)
 
 }  // namespace
 
-QImage PictureLoader::load(const QString& name, int scale)
+QImage PictureLoader::load(const QString& name, int scale, const QString& language)
 {
-    const QString path = storedPath(name, scale);
+    const QString path = storedPath(name, scale, language);
     const std::vector<QImage> images = readPictures(path);
     if (images.size() != 1)
         unreadable(path);

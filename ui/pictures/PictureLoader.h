@@ -13,9 +13,11 @@ public:
 
     // The picture `name` (its file's name in assets/pictures without the extension) of the set of
     // this scale, ":/pictures/<scale>x/<name>.px", with that device pixel ratio, so a 2x picture
-    // takes the 1x picture's place and size. A picture that is missing or unreadable fails with
-    // std::runtime_error.
-    static QImage load(const QString& name, int scale = 1);
+    // takes the 1x picture's place and size. In a `language` of the catalogues ("cs"), the pictures
+    // that carry words are that language's, ":/pictures/<scale>x/<language>/<name>.px"; every other
+    // picture, and every picture in a language without pictures of its own, is the English one.
+    // A picture that is missing or unreadable fails with std::runtime_error.
+    static QImage load(const QString& name, int scale = 1, const QString& language = {});
     // Every image of the window's icon `name`, stored in the 1x set; fails the same way.
     static QIcon icon(const QString& name);
 };

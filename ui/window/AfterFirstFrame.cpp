@@ -1,6 +1,7 @@
 // The window's late icon sizes and the memory given back, after its first frame.
 #include "window/AfterFirstFrame.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
@@ -43,5 +44,8 @@ void AfterFirstFrame::run()
     // from it.
     ResourcePages::release(QStringLiteral(":/pictures"));
     ResourcePages::release(QStringLiteral(":/pictures/2x"));
+    // The languages' own 2x pictures: only the player's have been read.
+    for (const QString& language : QDir(QStringLiteral(":/pictures/2x")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ResourcePages::release(QStringLiteral(":/pictures/2x/") + language);
     ResourcePages::release(QStringLiteral(":/clips"));
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "controls/PictureBox.h"
@@ -34,6 +35,11 @@ QByteArray drawnFile(const QString& name)
 {
     return bytesOf(QStringLiteral(TAVLO_ASSETS "/pictures/") + name);
 }
+
+// The languages of po/LINGUAS ("cs,de"), and the pictures that carry words, which each has of its own.
+const QStringList Languages = QStringLiteral(TAVLO_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+const QStringList WordPictures = {QStringLiteral("newgame"), QStringLiteral("help"),    QStringLiteral("exit"),
+                                  QStringLiteral("best"),    QStringLiteral("victory"), QStringLiteral("instructions")};
 
 void putU32(QByteArray& b, std::uint32_t v)
 {
@@ -233,6 +239,43 @@ TEST(PictureLoader, Every1xPictureIsDrawnFromTheProgramUncopied)
         SCOPED_TRACE(file.toStdString());
         const QResource stored(QStringLiteral(":/pictures/1x/") + file);
         EXPECT_EQ(PictureLoader::load(name).constBits(), stored.data() + RawPicture::HeaderSize);
+    }
+    for (const QString& language : Languages) {
+        for (const QString& name : WordPictures) {
+            SCOPED_TRACE((language + "/" + name).toStdString());
+            const QResource stored(QStringLiteral(":/pictures/1x/%1/%2.px").arg(language, name));
+            EXPECT_EQ(PictureLoader::load(name, 1, language).constBits(), stored.data() + RawPicture::HeaderSize);
+        }
+    }
+}
+
+// In each language of the catalogues the pictures that carry words are the ones the build's
+// generator drew from that language's catalogue, at 1x and 2x, other than the English; every other
+// picture, and every picture in a language without pictures of its own, is the English one.
+TEST(PictureLoader, ALanguageHasItsOwnWordsAndTheEnglishPicturesBesides)
+{
+    ASSERT_FALSE(Languages.isEmpty());
+    for (const QString& language : Languages) {
+        for (int scale : {1, 2}) {
+            for (const QString& name : WordPictures) {
+                SCOPED_TRACE((language + "/" + name).toStdString() + " at " + std::to_string(scale) + "x");
+                const QImage drawn = RawPicture::decode(
+                    bytesOf(QStringLiteral(TAVLO_STORED_PICTURES "/%1x/%2/%3.px").arg(scale).arg(language, name)));
+                ASSERT_FALSE(drawn.isNull());
+                const QImage loaded = PictureLoader::load(name, scale, language);
+                EXPECT_EQ(loaded.devicePixelRatio(), scale);
+                EXPECT_EQ(loaded, drawn);
+                // The English instructions are Czech over English already, as Czech ones are.
+                if (name != QStringLiteral("instructions")) {
+                    EXPECT_NE(loaded, PictureLoader::load(name, scale));
+                }
+                EXPECT_EQ(PictureLoader::load(name, scale, QStringLiteral("xx")), PictureLoader::load(name, scale));
+            }
+            for (const char* other : {"skin", "tile1", "close", "logo", "counter"})
+                EXPECT_EQ(PictureLoader::load(QLatin1String(other), scale, language),
+                          PictureLoader::load(QLatin1String(other), scale))
+                    << other;
+        }
     }
 }
 
