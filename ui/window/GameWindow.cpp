@@ -19,6 +19,7 @@
 #include "controls/TextLabel.h"
 #include "controls/ToQColor.h"
 #include "desktop/WindowShape.h"
+#include "translations/Catalogue.h"
 #include "translations/Translate.h"
 
 namespace {
@@ -50,6 +51,7 @@ GameWindow::GameWindow(const QString& settingsFile, const RunOptions& run)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     pictureScale_ = PictureLoader::scaleFor(devicePixelRatioF());
+    pictureLanguage_ = QString::fromStdString(Catalogue::language());
     buildControls();
     view_ = std::make_unique<RoundView>(shown_, pictureScale_);
     view_->showMarks(settings().marks);
@@ -65,7 +67,8 @@ GameWindow::~GameWindow() = default;
 PictureBox* GameWindow::addPicture(QWidget* parent, const char* name, const QRect& box, const char* picture,
                                    PictureBox::Options options)
 {
-    auto* control = new PictureBox(parent, box, PictureLoader::load(QLatin1String(picture), pictureScale_), options);
+    auto* control = new PictureBox(
+        parent, box, PictureLoader::load(QLatin1String(picture), pictureScale_, pictureLanguage_), options);
     control->setObjectName(QLatin1String(name));
     return control;
 }

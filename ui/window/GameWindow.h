@@ -94,6 +94,7 @@ private:
     std::unique_ptr<AccessibleNames> names_;
     KeyboardPlay* keyboard_ = nullptr;  // a child of the window
     AfterFirstFrame afterFirstFrame_;
-    bool activated_ = false;  // the first activation has started the tune: it happens once per run
-    int pictureScale_ = 1;    // the picture set that fits the screen (PictureLoader::scaleFor)
+    bool activated_ = false;   // the first activation has started the tune: it happens once per run
+    int pictureScale_ = 1;     // the picture set that fits the screen (PictureLoader::scaleFor)
+    QString pictureLanguage_;  // whose words the pictures carry: the catalogue's language, "" for English
 };

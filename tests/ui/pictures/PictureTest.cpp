@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "LocaleEnvironment.h"
+#include "ScratchFolder.h"
 #include "controls/PictureBox.h"
 #include "pictures/PictureLoader.h"
 #include "PictureSource.h"
 #include "pictures/RawPicture.h"
 #include "pictures/ResourcePages.h"
 #include "pictures/ShapeRegion.h"
+#include "window/GameWindow.h"
 
 namespace {
 
@@ -275,6 +278,57 @@ TEST(PictureLoader, ALanguageHasItsOwnWordsAndTheEnglishPicturesBesides)
                 EXPECT_EQ(PictureLoader::load(QLatin1String(other), scale, language),
                           PictureLoader::load(QLatin1String(other), scale))
                     << other;
+        }
+    }
+}
+
+// A control's picture as the window draws it is `expected`, where it is not see-through.
+void expectDrawn(const PictureBox* box, const QImage& expected)
+{
+    ASSERT_NE(box, nullptr);
+    const QImage& drawn = box->drawnPicture();
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) != 0 && drawn.pixel(x, y) != expected.pixel(x, y))
+                FAIL() << "differs at " << x << "," << y;
+}
+
+// The window draws the words of the language gettext chose, in the generator's pictures of that
+// language; where no catalogue is read, the committed English pictures.
+TEST(PictureLoader, TheWindowDrawsTheWordsOfThePlayersLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* language;
+        QString pictures;  // "" for the English
+    } cases[] = {{"cs_CZ.UTF-8", "", QStringLiteral("cs")},
+                 {"de_DE.UTF-8", "", QStringLiteral("de")},
+                 {"cs_CZ.UTF-8", "de", QStringLiteral("de")},
+                 {"en_US.UTF-8", "", QString()},
+                 {"C", "", QString()}};
+    const struct {
+        const char* object;
+        const char* picture;
+        const char* drawnFile;
+    } words[] = {{"newGameButton", "newgame", "newgame.bmp"},  {"helpButton", "help", "help.bmp"},
+                 {"exitButton", "exit", "exit.bmp"},           {"bestHeading", "best", "best.jpg"},
+                 {"victoryHeading", "victory", "victory.jpg"}, {"instructions", "instructions", "instructions.jpg"}};
+    const ScratchFolder runFolder(ScratchFolder::Working{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " LANGUAGE=" + c.language);
+        const LocaleEnvironment locale(c.lang, c.language);
+        const GameWindow window;
+        for (const auto& word : words) {
+            SCOPED_TRACE(word.object);
+            const QImage expected =
+                c.pictures.isEmpty()
+                    ? PictureSource::decode(drawnFile(QLatin1String(word.drawnFile)), QLatin1String(word.drawnFile))
+                          .front()
+                          .convertToFormat(QImage::Format_RGB32)
+                    : RawPicture::decode(bytesOf(QStringLiteral(TAVLO_STORED_PICTURES "/1x/%1/%2.px")
+                                                     .arg(c.pictures, QLatin1String(word.picture))));
+            expectDrawn(window.findChild<PictureBox*>(QLatin1String(word.object)), expected);
         }
     }
 }
