@@ -17,8 +17,10 @@ public:
     void interrupt() override;
     // Whether a device can take queued samples back depends on its plugin: this one keeps a short
     // queue instead and rewrites nothing.
-    std::optional<std::uint64_t> readPosition() override { return std::nullopt; }
+    std::optional<Reading> readPosition() override { return std::nullopt; }
     bool rewrite(const std::int16_t*, std::size_t) override { return false; }
+    // A device run dry holds nothing back.
+    bool restart(const std::int16_t* samples, std::size_t frames) override { return write(samples, frames); }
 
 private:
     AlsaStream(const AlsaFunctions& alsa, snd_pcm_t* pcm, int event);

@@ -1,7 +1,11 @@
 // The worker sleeps until an effect is requested, opens the stream and mixes the sounding instances
 // into it 10 ms at a time (the output's pace sets the worker's once the queue is full). A new
 // instance is given its start in the stream and the queue is mixed again from there. Once every
-// instance is written the worker waits for the queue to play out, and then closes the stream.
+// instance is written, and a little silence after them, the stream runs dry and waits open: the
+// server plays silence for it, and what is written next starts it again at once (as a new stream's
+// first samples would, without the wait for a new stream). It is closed after the close delay.
+// It is never drained: PipeWire's PulseAudio service (0.3.65) stops taking samples from a stream
+// drained once.
 #include "EffectsDevice.h"
 
 #include <pthread.h>
@@ -10,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "SoundOutput.h"
 #include "WaveData.h"
@@ -18,6 +23,12 @@ namespace {
 
 constexpr std::size_t ChunkFrames = std::size_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.RequestMs / 1000;
 constexpr std::uint64_t MarginFrames = std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::JoinMarginMs / 1000;
+// Silence written after the last sound, so that what an output holds back of a stream that waits
+// open is silence rather than the sound's last milliseconds: PipeWire's PulseAudio service takes
+// samples only a whole cycle of its graph at a time (no longer than the stream's requests), and
+// ALSA starts a device once its buffer (the short one) is full.
+constexpr std::uint64_t TailFrames =
+    std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.ShortBufferMs / 1000;
 
 std::int16_t sampleAt(const std::uint8_t* bytes, std::size_t i)
 {
@@ -28,7 +39,10 @@ std::int16_t sampleAt(const std::uint8_t* bytes, std::size_t i)
 
 }  // namespace
 
-EffectsDevice::EffectsDevice(SoundOutput& output) : output_(output), worker_(&EffectsDevice::run, this) {}
+EffectsDevice::EffectsDevice(SoundOutput& output, std::chrono::milliseconds closeDelay)
+    : output_(output), closeDelay_(closeDelay), worker_(&EffectsDevice::run, this)
+{
+}
 
 EffectsDevice::~EffectsDevice()
 {
@@ -146,6 +160,7 @@ void EffectsDevice::run()
         }
         stream_ = stream.get();
         written_ = 0;
+        dry_ = false;
         playOn(*stream, lock);
         stream_ = nullptr;
         // What was placed belonged to this stream; a request made meanwhile gets the next one.
@@ -167,14 +182,15 @@ void EffectsDevice::playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock
             continue;
         const std::uint64_t until = end();
         if (written_ == until) {
-            if (playedOut(stream, lock))
+            if (idleLongEnough(lock))
                 return;
             continue;
         }
         const auto frames = std::size_t(std::min<std::uint64_t>(ChunkFrames, until - written_));
         mix(written_, frames, chunk.data(), sum.data());
+        const bool restart = std::exchange(dry_, false);
         lock.unlock();
-        const bool written = stream.write(chunk.data(), frames);
+        const bool written = restart ? stream.restart(chunk.data(), frames) : stream.write(chunk.data(), frames);
         lock.lock();
         if (!written)
             break;
@@ -191,17 +207,23 @@ bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
     if (std::ranges::none_of(instances_, &Instance::waiting))
         return true;
     // After what the output has taken, by the time the new mix takes to reach it; where nothing
-    // queued can be taken back, after what is written.
+    // queued can be taken back, after what is written. On a stream run dry after its sounds, the
+    // output takes nothing until the new mix is there: the new instances start where it reads,
+    // over the silence it holds back (on a stream dry for long, without asking where that is).
     std::uint64_t start = written_;
-    if (written_ > 0) {
+    if (written_ > 0 && !dry_) {
         lock.unlock();
-        const std::optional<std::uint64_t> reading = stream.readPosition();
+        const std::optional<PcmStream::Reading> reading = stream.readPosition();
         lock.lock();
         // A stop meanwhile ends this stream: what was asked for since then waits for the next one.
         if (quit_ || silenced_)
             return true;
-        if (reading)
-            start = std::min(written_, *reading + MarginFrames);
+        if (reading) {
+            const bool silent = std::ranges::none_of(instances_, [&](const Instance& i) {
+                return i.start && (i.looped || *i.start + clips_[std::size_t(i.clip)].frames > reading->frame);
+            });
+            start = std::min(written_, reading->frame + (reading->runDry && silent ? 0 : MarginFrames));
+        }
     }
     // Nothing before the start is mixed again, so what ended there is done with.
     std::erase_if(instances_, [&](const Instance& i) {
@@ -222,25 +244,17 @@ bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
     return rewritten;
 }
 
-bool EffectsDevice::playedOut(PcmStream& stream, std::unique_lock<std::mutex>& lock)
+bool EffectsDevice::idleLongEnough(std::unique_lock<std::mutex>& lock)
 {
+    // The queue plays out (at most its buffer's length), and the stream then waits open, run dry,
+    // for the close delay. A new instance or a stop ends the wait.
     const auto news = [this] { return quit_ || silenced_ || std::ranges::any_of(instances_, &Instance::waiting); };
-    lock.unlock();
-    const std::optional<std::uint64_t> reading = stream.readPosition();
-    lock.lock();
-    // The queue plays for as long as it is; a new instance or a stop ends the wait. The drain then
-    // waits for the little the server still holds, or plays what too short a queue never started.
-    if (reading && *reading < written_) {
-        const auto left = std::chrono::milliseconds((written_ - *reading) * 1000 / std::uint64_t(Shape.Rate));
-        wake_.wait_for(lock, left, news);
+    if (!dry_) {
+        if (wake_.wait_for(lock, std::chrono::milliseconds(Shape.BufferMs), news))
+            return false;
+        dry_ = true;
     }
-    if (news())
-        return false;
-    lock.unlock();
-    const bool drained = stream.drain();
-    lock.lock();
-    // A request made while the last samples played keeps the stream.
-    return !drained || !news();
+    return !wake_.wait_for(lock, closeDelay_, news);
 }
 
 std::uint64_t EffectsDevice::end() const
@@ -249,7 +263,7 @@ std::uint64_t EffectsDevice::end() const
     for (const Instance& i : instances_) {
         if (i.looped)
             return std::numeric_limits<std::uint64_t>::max();
-        last = std::max(last, *i.start + clips_[std::size_t(i.clip)].frames);
+        last = std::max(last, *i.start + clips_[std::size_t(i.clip)].frames + TailFrames);
     }
     return last;
 }

@@ -1,12 +1,14 @@
 // The effects device: mixes the sounding instances of the clips itself and plays them on
-// one stream of the sound output that exists only while an effect sounds. The stream is made for
-// the first instance, and drained and closed after the last one ends: between effects the game
-// keeps nothing open that would hold the sound server awake.
+// one stream of the sound output that exists only while the player is at it. The stream is made for
+// the first instance and kept across the effects that follow, so a click in play is heard as soon
+// as the server's mix allows; it is closed once no effect has sounded for CloseDelay, so a round
+// left idle keeps nothing open that would hold the sound server awake.
 //
 // A request only puts an instance on the list and wakes the device's worker, which talks to the
 // output; the caller never waits for the server.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -30,8 +32,12 @@ public:
     // How far after the server's reading a joining sound starts: the time its mix takes to reach
     // the server.
     static constexpr int JoinMarginMs = 30;
+    // How long the stream stays open after the last effect has played: longer than the pauses
+    // between a player's moves, short against an idle round.
+    static constexpr std::chrono::milliseconds CloseDelay{3000};
 
-    explicit EffectsDevice(SoundOutput& output);
+    // `closeDelay` other than CloseDelay is for the tests.
+    explicit EffectsDevice(SoundOutput& output, std::chrono::milliseconds closeDelay = CloseDelay);
     ~EffectsDevice();  // every sound stops; waits for no sound server, a hung one included
     EffectsDevice(const EffectsDevice&) = delete;
     EffectsDevice& operator=(const EffectsDevice&) = delete;
@@ -71,6 +77,7 @@ private:
     };
 
     SoundOutput& output_;
+    const std::chrono::milliseconds closeDelay_;
     std::vector<Clip> clips_;  // filled before the first play, unchanged afterwards
 
     // Shared by the callers and the worker.
@@ -80,6 +87,9 @@ private:
     std::vector<std::uint64_t> lastStarted_;
     std::uint64_t serial_ = 0;
     std::uint64_t written_ = 0;  // frames written to the open stream
+    // Everything written has played out long ago: the output holds at most silence, and takes
+    // nothing more until the next mix is written, from where it reads.
+    bool dry_ = false;
     bool active_ = false;
     bool silenced_ = false;          // the sounding effects stop: the stream closes without playing its queue
     std::atomic<bool> quit_{false};  // also the halt of the stream's opening, read without the lock
@@ -91,9 +101,10 @@ private:
     void playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock);
     // Gives every new instance its start; a start inside what is queued rewrites the queue from there.
     bool place(PcmStream& stream, std::unique_lock<std::mutex>& lock);
-    // Whether everything written has played, waiting for that or for a new instance.
-    bool playedOut(PcmStream& stream, std::unique_lock<std::mutex>& lock);
-    // The frame after the last one any instance sounds in.
+    // With everything written: whether the stream is to close, as no instance came while the queue
+    // played out and the close delay passed. Waits for that, for a new instance or for a stop.
+    bool idleLongEnough(std::unique_lock<std::mutex>& lock);
+    // The frame after the last one any instance sounds in, and the silence written after it.
     std::uint64_t end() const;
     // The stream's frames [from, from + frames) mixed into `out` through `sum`.
     void mix(std::uint64_t from, std::size_t frames, std::int16_t* out, std::int32_t* sum) const;

@@ -29,10 +29,20 @@ public:
     // From another thread: a write or drain in progress, and every later one, returns false at once.
     virtual void interrupt() = 0;
 
-    // The frame the output reads next, counted from the stream's first: the queued frames from
-    // there on may still be rewritten. None where the output cannot take queued samples back, or
-    // has failed.
-    virtual std::optional<std::uint64_t> readPosition() = 0;
+    struct Reading {
+        std::uint64_t frame;  // the frame the output reads next, counted from the stream's first
+        // The output takes nothing more until more is written: what is queued from `frame` on is
+        // too little for it (a server that takes whole cycles only holds it back), or nothing.
+        bool runDry;
+    };
+    // Where the output reads: the queued frames from there on may still be rewritten. None where
+    // the output cannot take queued samples back, or has failed.
+    virtual std::optional<Reading> readPosition() = 0;
     // Replaces the last `frames` frames written with `samples`; false as for write.
     virtual bool rewrite(const std::int16_t* samples, std::size_t frames) = 0;
+    // Queues `frames` frames from where the output reads, over what it still holds: for a stream
+    // that has run dry long ago, whose queue holds at most silence the output holds back (a server
+    // that takes only whole cycles of its own). Counted as written after what was written before;
+    // false as for write.
+    virtual bool restart(const std::int16_t* samples, std::size_t frames) = 0;
 };

@@ -97,6 +97,8 @@ bool PulseStream::write(const std::int16_t* samples, std::size_t frames)
     }
     const bool ok = left == 0 && usable();
     pa_.pa_threaded_mainloop_unlock(loop_);
+    if (ok)
+        written_ += frames;
     return ok;
 }
 
@@ -108,15 +110,21 @@ bool PulseStream::drain()
     return ok;
 }
 
-std::optional<std::uint64_t> PulseStream::readPosition()
+std::optional<PcmStream::Reading> PulseStream::readPosition()
 {
-    std::optional<std::uint64_t> at;
+    std::optional<Reading> at;
     pa_.pa_threaded_mainloop_lock(loop_);
     if (complete(usable() ? pa_.pa_stream_update_timing_info(stream_, &PulseStream::done, this) : nullptr)) {
-        // The server's read index: what it has taken from the queue, counted from the first frame.
+        // What the server still holds queued, after the frames written: its own indexes leave out
+        // what a restart wrote over. A stream that has run dry is not playing, or (on PulseAudio,
+        // which stays playing) has nothing queued.
         const pa_timing_info* t = pa_.pa_stream_get_timing_info(stream_);
-        if (t != nullptr && !t->read_index_corrupt && t->read_index >= 0)
-            at = std::uint64_t(t->read_index) / 4;
+        if (t != nullptr && !t->read_index_corrupt && !t->write_index_corrupt && t->read_index >= 0 &&
+            t->write_index >= t->read_index) {
+            const auto queued = std::uint64_t(t->write_index - t->read_index) / 4;
+            if (queued <= written_)
+                at = Reading{written_ - queued, t->playing == 0 || queued == 0};
+        }
     }
     pa_.pa_threaded_mainloop_unlock(loop_);
     return at;
@@ -132,6 +140,19 @@ bool PulseStream::rewrite(const std::int16_t* samples, std::size_t frames)
         usable() &&
         pa_.pa_stream_write(stream_, samples, bytes, nullptr, -std::int64_t(bytes), PA_SEEK_RELATIVE) == 0 && usable();
     pa_.pa_threaded_mainloop_unlock(loop_);
+    return ok;
+}
+
+bool PulseStream::restart(const std::int16_t* samples, std::size_t frames)
+{
+    const std::size_t bytes = frames * 4;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    // At the server's read index as the server finds it, whatever it holds back meanwhile.
+    const bool ok =
+        usable() && pa_.pa_stream_write(stream_, samples, bytes, nullptr, 0, PA_SEEK_RELATIVE_ON_READ) == 0 && usable();
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    if (ok)
+        written_ += frames;
     return ok;
 }
 

@@ -20,8 +20,9 @@ public:
     bool write(const std::int16_t* samples, std::size_t frames) override;
     bool drain() override;
     void interrupt() override;
-    std::optional<std::uint64_t> readPosition() override;
+    std::optional<Reading> readPosition() override;
     bool rewrite(const std::int16_t* samples, std::size_t frames) override;
+    bool restart(const std::int16_t* samples, std::size_t frames) override;
 
 private:
     PulseStream(const PulseFunctions& pa, pa_threaded_mainloop* loop, pa_stream* stream);
@@ -30,6 +31,9 @@ private:
     pa_threaded_mainloop* loop_;
     pa_stream* stream_;
     std::atomic<bool> interrupted_{false};
+    // Frames written, counted by the writer: the server's own count leaves out what a restart wrote
+    // over.
+    std::uint64_t written_ = 0;
 
     // With the loop locked: whether the stream can still play.
     bool usable() const;

@@ -1,7 +1,8 @@
 // The effects as the sound server mixes them: each instance from its first sample at full level,
-// overlapping instances added with saturation, on a stream that exists only while an effect sounds
-// and carries the game's name, icon and role; the focus rule; a server that goes away and comes
-// back; a game the machine keeps waiting; a clip list that goes while its clips sound.
+// overlapping instances added with saturation, on one stream that stays open across effects in
+// quick succession, closes after a pause and carries the game's name, icon and role; the focus
+// rule; a server that goes away and comes back; a game the machine keeps waiting; a clip list that
+// goes while its clips sound.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -83,6 +84,34 @@ TEST_F(Effects, AClickSoundsFromItsFirstSampleOnAStreamThatGoesWithIt)
     clips.PlayClip(ClipClick, false);
     const auto got = heard(click.size());
     EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size());
+    EXPECT_TRUE(streamGone());
+}
+
+TEST_F(Effects, ClicksInQuickSuccessionPlayExactlyOnOneStreamThatStaysOpenUntilTheWindowGoesInactive)
+{
+    // A close delay longer than the test: the stream closes only when told to.
+    EffectsDevice held{output, std::chrono::hours(1)};
+    ClipList list{held, soundfiles::gameClips()};
+    list.load();
+    held.setWindowActive(true);
+    std::string first;
+    // Each click from a recording of its own, after the one before has played out: at once, and
+    // once the stream has waited open, run dry, for longer than its queue.
+    const std::chrono::milliseconds pauses[] = {0ms, 0ms, 2 * std::chrono::milliseconds(EffectsDevice::Shape.BufferMs)};
+    for (int i = 0; i < 3; ++i) {
+        recording = std::make_unique<MonitorRecording>(server, scratch.path("click" + std::to_string(i) + ".raw"));
+        std::this_thread::sleep_for(pauses[i]);
+        list.PlayClip(ClipClick, false);
+        const auto got = heard(click.size());
+        EXPECT_EQ(firstDifference(got, padded(click, got.size())), got.size()) << "click " << i;
+        // One stream, and the same one: its index, client and format as the server lists them.
+        const std::string streams = server.pactl("list short sink-inputs");
+        EXPECT_EQ(server.playbackStreams(), 1) << streams;
+        if (i == 0)
+            first = streams;
+        EXPECT_EQ(streams, first);
+    }
+    held.setWindowActive(false);
     EXPECT_TRUE(streamGone());
 }
 
