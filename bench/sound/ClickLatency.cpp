@@ -14,10 +14,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "ClipList.h"
 #include "Poll.h"
 
-std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::string& serverAddress, int count)
+std::vector<double> ClickLatency::requestToMixMs(const std::function<void()>& click, const std::string& serverAddress,
+                                                 int count, std::chrono::milliseconds shortest,
+                                                 std::chrono::milliseconds longest)
 {
     using Clock = std::chrono::steady_clock;
     int pipeFds[2];
@@ -55,11 +56,11 @@ std::vector<double> ClickLatency::requestToMixMs(ClipList& clips, const std::str
     std::mt19937 random(12345);
     if (Poll::until([&] { return flowing.load(); }, std::chrono::seconds(10))) {
         for (int i = 0; i < count; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 200));
+            std::this_thread::sleep_for(shortest + std::chrono::milliseconds(random() % (longest - shortest).count()));
             heard = 0;
             const auto t0 = Clock::now().time_since_epoch().count();
             requested = t0;
-            clips.PlayClip(ClipClick, false);
+            click();
             if (Poll::until([&] { return heard != 0; }, std::chrono::seconds(2), std::chrono::milliseconds(1)))
                 delays.push_back(double(heard - t0) / 1e6);
             requested = 0;

@@ -102,10 +102,15 @@ std::vector<std::string> PulseServer::silentEnvironment(const fs::path& folder)
             "ALSA_CONFIG_PATH=" + (folder / "no-device.conf").string()};
 }
 
-MonitorRecording::MonitorRecording(const PulseServer& server, const fs::path& file) : file_(file)
+MonitorRecording::MonitorRecording(const PulseServer& server, const fs::path& file)
+    : MonitorRecording(server.address(), file)
+{
+}
+
+MonitorRecording::MonitorRecording(const std::string& serverAddress, const fs::path& file) : file_(file)
 {
     fs::remove(file_);
-    const std::string command = "exec parec --server=" + server.address() +
+    const std::string command = "exec parec --server=" + serverAddress +
                                 " -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2"
                                 " --latency-msec=10 > " +
                                 file_.string();

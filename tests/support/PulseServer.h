@@ -57,6 +57,8 @@ private:
 class MonitorRecording {
 public:
     explicit MonitorRecording(const PulseServer& server, const std::filesystem::path& file);
+    // On another server with such a sink, as PULSE_SERVER names it (the benchmark's PipeWire).
+    MonitorRecording(const std::string& serverAddress, const std::filesystem::path& file);
     ~MonitorRecording();
     MonitorRecording(const MonitorRecording&) = delete;
     MonitorRecording& operator=(const MonitorRecording&) = delete;
