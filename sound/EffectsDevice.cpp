@@ -27,6 +27,8 @@ constexpr std::uint64_t MarginFrames = std::uint64_t(EffectsDevice::Shape.Rate) 
 // open is silence rather than the sound's last milliseconds: PipeWire's PulseAudio service takes
 // samples only a whole cycle of its graph at a time (no longer than the stream's requests), and
 // ALSA starts a device once its buffer (the short one) is full.
+// How much longer than its queue a stream is taken to need to play it out.
+constexpr int DryMarginMs = 50;
 constexpr std::uint64_t TailFrames =
     std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.ShortBufferMs / 1000;
 
@@ -160,6 +162,7 @@ void EffectsDevice::run()
         }
         stream_ = stream.get();
         written_ = 0;
+        burstStart_ = 0;
         dry_ = false;
         playOn(*stream, lock);
         stream_ = nullptr;
@@ -189,6 +192,8 @@ void EffectsDevice::playOn(PcmStream& stream, std::unique_lock<std::mutex>& lock
         const auto frames = std::size_t(std::min<std::uint64_t>(ChunkFrames, until - written_));
         mix(written_, frames, chunk.data(), sum.data());
         const bool restart = std::exchange(dry_, false);
+        if (restart)
+            burstStart_ = written_;
         lock.unlock();
         const bool written = restart ? stream.restart(chunk.data(), frames) : stream.write(chunk.data(), frames);
         lock.lock();
@@ -209,7 +214,7 @@ bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
     // After what the output has taken, by the time the new mix takes to reach it; where nothing
     // queued can be taken back, after what is written. On a stream run dry after its sounds, the
     // output takes nothing until the new mix is there: the new instances start where it reads,
-    // over the silence it holds back (on a stream dry for long, without asking where that is).
+    // over the silence it holds back (once the queue has surely played out, without asking where).
     std::uint64_t start = written_;
     if (written_ > 0 && !dry_) {
         lock.unlock();
@@ -246,11 +251,17 @@ bool EffectsDevice::place(PcmStream& stream, std::unique_lock<std::mutex>& lock)
 
 bool EffectsDevice::idleLongEnough(std::unique_lock<std::mutex>& lock)
 {
-    // The queue plays out (at most its buffer's length), and the stream then waits open, run dry,
-    // for the close delay. A new instance or a stop ends the wait.
+    // The queue plays out, and the stream then waits open, run dry, for the close delay. A new
+    // instance or a stop ends the wait.
     const auto news = [this] { return quit_ || silenced_ || std::ranges::any_of(instances_, &Instance::waiting); };
     if (!dry_) {
-        if (wake_.wait_for(lock, std::chrono::milliseconds(Shape.BufferMs), news))
+        // The queue held no more than the burst wrote, nor more than the buffer, when its last
+        // frames were written; the server's own latency is short against the margin, and what
+        // comes last is the silence after the sounds.
+        const std::uint64_t queued =
+            std::min(written_ - burstStart_, std::uint64_t(Shape.Rate) * Shape.BufferMs / 1000);
+        if (wake_.wait_for(lock, std::chrono::milliseconds(queued * 1000 / std::uint64_t(Shape.Rate) + DryMarginMs),
+                           news))
             return false;
         dry_ = true;
     }

@@ -87,9 +87,10 @@ private:
     std::vector<std::uint64_t> lastStarted_;
     std::uint64_t serial_ = 0;
     std::uint64_t written_ = 0;  // frames written to the open stream
-    // Everything written has played out long ago: the output holds at most silence, and takes
-    // nothing more until the next mix is written, from where it reads.
+    // Everything written has played out: the output holds at most silence, and takes nothing more
+    // until the next mix is written, from where it reads.
     bool dry_ = false;
+    std::uint64_t burstStart_ = 0;  // the frame written first since the stream opened or ran dry
     bool active_ = false;
     bool silenced_ = false;          // the sounding effects stop: the stream closes without playing its queue
     std::atomic<bool> quit_{false};  // also the halt of the stream's opening, read without the lock

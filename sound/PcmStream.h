@@ -41,7 +41,7 @@ public:
     // Replaces the last `frames` frames written with `samples`; false as for write.
     virtual bool rewrite(const std::int16_t* samples, std::size_t frames) = 0;
     // Queues `frames` frames from where the output reads, over what it still holds: for a stream
-    // that has run dry long ago, whose queue holds at most silence the output holds back (a server
+    // that has run dry, whose queue holds at most silence the output holds back (a server
     // that takes only whole cycles of its own). Counted as written after what was written before;
     // false as for write.
     virtual bool restart(const std::int16_t* samples, std::size_t frames) = 0;
