@@ -26,6 +26,8 @@ test_packages=(
   googletest libgtest-dev
   libx11-dev libxext-dev xvfb openbox xdotool
   weston xwayland
+  # KDE's window manager on X11, as Plasma runs it (tests/kwin).
+  kwin-x11
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   # What a screen reader needs of a desktop, and a listener in its place (tests/x11/ScreenReaderTest).

@@ -23,10 +23,11 @@ public:
 
     // The given environment with the session bus in it, for the programs run on this desktop.
     const std::vector<std::string>& environment() const { return environment_; }
+    // Calls a method through `gdbus call` with these arguments; whether it answered.
+    bool call(const std::vector<std::string>& gdbusArguments) const;
 
 private:
     void set(const std::string& name, const std::string& value);
-    bool call(const std::vector<std::string>& gdbusArguments) const;
 
     std::filesystem::path folder_;
     std::vector<std::string> environment_;
