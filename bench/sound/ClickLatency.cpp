@@ -3,7 +3,6 @@
 #include "ClickLatency.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,8 +11,10 @@
 #include <cstdint>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "Poll.h"
 
 std::vector<double> ClickLatency::requestToMixMs(const std::function<void()>& click, const std::string& serverAddress,
@@ -22,17 +23,17 @@ std::vector<double> ClickLatency::requestToMixMs(const std::function<void()>& cl
 {
     using Clock = std::chrono::steady_clock;
     int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe");
-    const pid_t parec = fork();
-    if (parec == 0) {
-        dup2(pipeFds[1], 1);
-        ::close(pipeFds[0]);
-        const std::string server = "--server=" + serverAddress;
-        execlp("parec", "parec", server.c_str(), "-d", "nullsink.monitor", "--raw", "--format=s16le", "--rate=44100",
-               "--channels=2", "--latency-msec=1", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    // parec's standard output is the pipe's writing end, passed to it across exec.
+    ChildProcess parec({{"sh", "-c",
+                         "exec parec --server=" + serverAddress +
+                             " -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=1 >&" +
+                             std::to_string(pipeFds[1])},
+                        {},
+                        ChildProcess::environmentWith({}),
+                        {},
+                        pipeFds[1]});
     ::close(pipeFds[1]);
     std::atomic<std::int64_t> requested{0};  // ns since the clock's epoch; 0: none outstanding
     std::atomic<std::int64_t> heard{0};
@@ -66,8 +67,7 @@ std::vector<double> ClickLatency::requestToMixMs(const std::function<void()>& cl
             requested = 0;
         }
     }
-    kill(parec, SIGTERM);
-    waitpid(parec, nullptr, 0);
+    parec.stop(SIGTERM);
     reader.join();
     ::close(pipeFds[0]);
     if (delays.empty())
