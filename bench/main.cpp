@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Tavlo's figures in one run, next to the GTK sliding puzzle gnome-taquin where it is installed:
 // time from exec to the mapped window and resident memory 5 s after mapping (interleaved pairs,
 // medians), the game's and the sound server's CPU in an idle round with the tune playing and with

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # The sanitizer build (-DTAVLO_SANITIZE=ON): AddressSanitizer and UndefinedBehaviorSanitizer for
 # every target. A target whose property TAVLO_THREAD_SANITIZER is set gets ThreadSanitizer instead,
 # since the two cannot share a program.

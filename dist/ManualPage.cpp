@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Writes the manual page in one language: its words from the game's catalogue of that language
 // (English with none), the game's keys from its key table. Run by the build for English and for
 // every language in po/LINGUAS, so each page lists the keys the game has, in its own words.

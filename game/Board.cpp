@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The home arrangement, the four slides and which arrangements slides can reach.
 #include "Board.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The board: where the nine tiles stand inside the board container, in pixels.
 // Slot k (1..9, row by row from the top left) lies at Left = 1 + 88 * column, Top = 1 + 88 * row.
 // Slots, tiles, preview cells and colours are numbered 1..9 throughout the round, as the player

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The one sound-effect operation the round needs: start a clip of the clip list and go on.
 #pragma once
 

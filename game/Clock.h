@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Where the round's random source gets its seed at every new game.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The round's state: one instance for the program, all zero, false or none at start.
 #pragma once
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The generator's step and its scaling to a range.
 #include "RandomSource.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The round's one random source: a 32-bit linear congruential generator, so a chosen seed gives
 // the same shuffle and the same target on every machine.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The round's handlers: new game, moves, shuffle, deal and the victory watch.
 #include "Round.h"
 

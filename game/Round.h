@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // One round of Tavlo and everything the window shows of it. The window forwards every click and
 // timer tick to the handlers here, then draws what the accessors say. Failures (the score file)
 // leave a handler as exceptions derived from std::exception, carrying the exact message. The best

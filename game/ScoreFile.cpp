@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading, converting and atomically rewriting the score file under a lock the copies share.
 #include "ScoreFile.h"
 

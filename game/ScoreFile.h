@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The score file: a text file of lines whose first line is the best score. Every failure of the
 // file is a std::runtime_error carrying the exact message, with the path as the caller named it.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Where the round keeps its best score: the lines of a score file, read at every new game and
 // saved at a new best. ScoreFile keeps them in a file; the round knows only this.
 #pragma once

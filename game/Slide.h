@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The four slides, named by the way the coloured tile moves; the hole moves the other way.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Milliseconds since midnight UTC from the system clock.
 #include "SystemClock.h"
 

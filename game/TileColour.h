@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The nine tile colours as 0x00BBGGRR values; colour k belongs to tile k, colour 9 (black) to the hole.
 #pragma once
 #include <array>

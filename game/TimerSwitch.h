@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The three timers of a round, as the round sees them: an on/off switch each.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Fails unless every language of LINGUAS is complete: its catalogue is well formed, translates
 # every text of the template, none of them fuzzy, and its header names its own language (the one
 # Catalogue::language() reports).

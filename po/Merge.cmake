@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Brings every catalogue up to the template: new texts come in untranslated, changed ones fuzzy,
 # removed ones are kept as obsolete at the end.
 #   cmake -DMSGMERGE=... -DLANGUAGES=cs;de -DFOLDER=po -P po/Merge.cmake

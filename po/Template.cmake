@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Makes the catalogues' template from the sources: every text marked in the C++ code of ui/, dist/
 # and tools/pictures/ (translate(), N_()) with the comment "TRANSLATORS:" before it, the launcher's
 # messages (say), and the translated keys of the desktop entry and the AppStream metadata. Run by

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Configures build/ (the game's run folder too) with the given CMake options and builds it; what
 # follows -- goes to the build, e.g. build.sh -DTAVLO_WERROR=ON -- --target tavlo.
 set -euo pipefail

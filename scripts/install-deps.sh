@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # The one list of Debian packages Tavlo needs, in groups. Installs only what is missing, quietly.
 #   install-deps.sh            building and playing the game
 #   install-deps.sh --test     and building and running every test

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Makes a Release build in build-package/ with Debian's build flags and the Debian package of it,
 # checks the packaged program's hardening, the package with lintian and the installed desktop entry
 # and metadata with their validators; prints the package's path on its last line. CMake options

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Installs what the game needs, builds the game alone and starts it from the build's run folder.
 # Run through sudo, only the installation is root's: the game is built and played as the user who
 # called sudo, so the run folder and the best score kept there stay that player's.

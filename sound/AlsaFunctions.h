@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The entry points of libasound that the sound output calls, resolved at run time; the library's
 // headers are used for their types only.
 #pragma once

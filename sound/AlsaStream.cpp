@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // ALSA's own messages are silenced where the library is loaded (SoundOutput): a missing device is
 // not the player's business.
 #include "AlsaStream.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A playback stream on ALSA's default device, for a desktop without a sound server. Written without
 // blocking, waiting in poll() on the device and on an event that interrupt() raises.
 #pragma once

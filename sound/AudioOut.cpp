@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The playback thread sleeps until a start, then opens the input and the stream, and decodes,
 // mixes to stereo, scales and writes blocks; the stream's pace (it asks for two seconds at a time)
 // sets the thread's. A stream that fails is asked for again and the tune goes on where it was;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The music output: plays its input on a playback thread of its own, on a stream of the
 // sound output with a long buffer (eight seconds, refilled two seconds at a time), so the server and
 // the thread wake about once every two seconds. The stream exists only while the tune plays.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Plays the game's clips: every request is a new instance, so quick requests overlap.
 #include "ClipList.h"
 

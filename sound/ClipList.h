@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The clip list: the game's three effects, played through the effects device.
 #pragma once
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The worker sleeps until an effect is requested, opens the stream and mixes the sounding instances
 // into it 10 ms at a time (the output's pace sets the worker's once the queue is full). A new
 // instance is given its start in the stream and the queue is mixed again from there. Once every

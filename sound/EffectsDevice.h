@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The effects device: mixes the sounding instances of the clips itself and plays them on
 // one stream of the sound output that exists only while the player is at it. The stream is made for
 // the first instance and kept across the effects that follow, so a click in play is heard as soon

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Builds the game's sound in its fixed order and tears it down in the reverse one.
 #include "GameSound.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's sound as one piece: the music input, the sound output, the effects device, the music
 // output and the clip list, built and torn down in one fixed order. The sound tests build the same
 // piece on their own servers and devices.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // One playback stream of interleaved stereo 16-bit samples on the sound output, open from its
 // making to its destruction. Each is used by one thread, except interrupt().
 #pragma once

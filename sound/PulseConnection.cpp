@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The main loop runs on a thread of libpulse's own; every call into libpulse on a context or stream
 // is made with the loop locked. A wait for the server releases that lock, and nothing else is held
 // while it waits, so a hung server keeps waiting only those who asked it for something.

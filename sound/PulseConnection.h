@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's connection to the desktop's sound server: libpulse's threaded main loop and one
 // context, both made when the first stream is asked for, so nothing talks to the server before a
 // sound is to be heard. A context the server has dropped is made anew for the next stream, so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Every call into libpulse here is made with the main loop locked; the loop's thread signals the
 // waiting writer from the stream's callbacks.
 #include "PulseStream.h"

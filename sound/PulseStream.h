@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A playback stream on the desktop's sound server, through libpulse's threaded main loop: the loop's
 // thread talks to the server, the writer waits on the loop until the server asks for samples.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A shared library opened with dlopen by soname and closed with the object; entry points are looked
 // up by name and stored with their own types.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // One item of the clip list: a recorded sound kept in memory for the whole run.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // How the desktop's sound server and its volume mixer know the game's streams: by the game's title,
 // its installed icon (named after the desktop entry) and what kind of sound they carry.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The shared libraries the sound loads at run time with dlopen, by soname: the one list of them.
 #pragma once
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Tries the sound server first for every stream: a server that went away and came back is used
 // again, and where none listens ALSA's default device (or silence) is used.
 #include "SoundOutput.h"

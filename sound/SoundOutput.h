@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The sound output the effects and the tune play on: the desktop's sound server through libpulse
 // (PulseAudio, or PipeWire's PulseAudio service), or where no server answers, ALSA's default device
 // through libasound. Both libraries are loaded with dlopen: libpulse when the output is built,

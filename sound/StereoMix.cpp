@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The down-mix weights for each of Vorbis's channel layouts, and the mixing itself.
 #include "StereoMix.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // How a tune of any channel count reaches the music's stereo stream: a mono tune on both channels
 // at its own level, a stereo one as it is, and more channels mixed down with the usual weights.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Scales the tune's blocks by the output's volume.
 #include "VolumeScale.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The music output's software level: a 16-bit sample scaled by volume / 255 to the nearest integer.
 #pragma once
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The entry points of libvorbisfile that the game calls, resolved by VorbisLibrary at run time. The
 // library headers are used for their types only: nothing links against the libraries.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Decodes the tune with libvorbisfile over our own file operations. The first pass remembers the
 // samples while they fit in MemoryBytes; each later loop plays them from memory, or rewinds the
 // decoder, so a loop costs the same however short the tune. The file is opened again only when it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The music input: the Ogg Vorbis file the tune is decoded from, looped.
 #pragma once
 #include <sys/types.h>

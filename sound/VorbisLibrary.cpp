@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Loads the four Ogg Vorbis libraries by soname and resolves the decoder's entry points.
 #include "VorbisLibrary.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The Ogg Vorbis libraries, loaded with dlopen at start in the order ogg, vorbis, vorbisfile,
 // vorbisenc. All four must load, the encoder's too although the game never encodes; the game
 // resolves only the decoder's entry points it calls. The first that cannot be loaded (or lacks one

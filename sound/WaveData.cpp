@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reads the chunks of a RIFF WAVE clip.
 #include "WaveData.h"
 

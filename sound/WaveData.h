@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A clip's RIFF WAVE data taken apart: the format block and where the sample bytes lie.
 #pragma once
 #include <cstddef>

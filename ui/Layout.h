@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Every place and size of the window, in pixels of the parent's client area, written once.
 #pragma once
 #include <QColor>

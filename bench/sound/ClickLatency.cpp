@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A reader thread takes parec's output as it comes and notes when the first sound after the latest
 // request arrived.
 #include "ClickLatency.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // How soon a click is in the sound server's mix: from the click's request until its first sample
 // reaches a recording of the server's null sink (parec, a 1 ms fragment). The server mixes nothing
 // else meanwhile, so the first sound after the request is the click.

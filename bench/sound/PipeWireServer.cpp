@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The daemons run in the foreground as the benchmark's children, with a session bus of their own
 // (WirePlumber ends without one).
 #include "PipeWireServer.h"

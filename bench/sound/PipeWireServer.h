@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // PipeWire with its PulseAudio service, private to the benchmark: its own runtime folder, socket and
 // session bus, WirePlumber to link the streams, and a null sink at 44.1 kHz made through the PulseAudio service,
 // the same sink the PulseAudio runs use.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Both tools run the program as their child; the count is read from the file each one writes.
 #include "FirstPaintCount.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Instructions a program runs from exec until its window's first paint, counted two ways:
 // perf stat (hardware counters, whole process, user space; unsupported in many virtual machines)
 // and callgrind (the main thread, until its first flush of the window's pixels; slow but exact

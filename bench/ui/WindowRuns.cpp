@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Launching, waiting for the window and sampling /proc while the program runs.
 #include "WindowRuns.h"
 

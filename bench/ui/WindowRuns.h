@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Runs of a windowed program on the benchmark's private X server, one at a time: how long from
 // exec until its window is mapped, and what it holds and spends once it idles.
 #pragma once

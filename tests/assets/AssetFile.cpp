@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The assets folder comes from the build (TAVLO_ASSETS_DIR), so the tests read the committed files.
 #include "AssetFile.h"
 

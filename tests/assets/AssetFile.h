@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // One committed asset file read whole, with little-endian field readers for its headers.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The 24-bit pictures: their headers, the tile faces' colours, and the see-through colours the
 // window keys out (the exit button's corner, the counter plate's corners, the pipe's lime).
 #include "BmpPicture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Rows are stored bottom row first and padded to four bytes.
 #include "BmpPicture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A BMP asset's pixels, addressed from the top left whatever the file's row order.
 #pragma once
 #include "AssetFile.h"

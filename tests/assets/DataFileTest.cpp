@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The score file the game starts with: a first line holding a best score a good player can beat.
 #include "AssetFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The application icon: four images of one picture with 1-bit masks, and the desktop PNG.
 #include "AssetFile.h"
 

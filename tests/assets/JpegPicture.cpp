@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // libjpeg's default error handler would end the process; this one throws so a test fails instead.
 #include "JpegPicture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A JPEG asset decoded to RGB with libjpeg, and the markers of its header.
 #pragma once
 #include "AssetFile.h"

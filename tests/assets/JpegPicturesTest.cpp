@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The JPEG pictures: baseline JFIF, three 8-bit components sampled 1 x 1, their sizes, and what
 // a player must be able to see in them.
 #include "JpegPicture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The skin bitmap's exact format, its disc on a lime outside, and the stored window shape checked
 // row by row against the rule that derives it from the skin.
 #include "AssetFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The board's geometry, the four slides and the shuffle's sweep with its chains.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A clock the test sets: the round's seed is whatever the test chooses.
 #pragma once
 #include "Clock.h"

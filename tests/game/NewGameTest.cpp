@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The new game in every state of the round, and the new game that fails on the score file.
 #include <gtest/gtest.h>
 

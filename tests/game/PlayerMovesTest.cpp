@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The player's clicks: one slide per click beside the hole, nothing anywhere else or before play.
 #include <gtest/gtest.h>
 

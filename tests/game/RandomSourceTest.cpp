@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The round's generator against values worked out from its definition.
 #include <gtest/gtest.h>
 #include <vector>

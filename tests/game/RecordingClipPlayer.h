@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Records every clip the round asks for, in order.
 #pragma once
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A round wired to a fake clock, a recording clip player and simulated timers, as the window
 // wires the real ones.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Clock readings chosen by tests, found by playing the round itself, and the board a shuffle
 // leaves, replayed with the round's own generator (RandomSourceTest) and board (BoardTest).
 #pragma once

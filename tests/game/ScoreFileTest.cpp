@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The score file: line splitting, integer conversion, reading, and the all-or-nothing save.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The shuffle's 150 ticks and the deal's cascade, checked tick by tick against the draws of the
 // round's own generator.
 #include <gtest/gtest.h>

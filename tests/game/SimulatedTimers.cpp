@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Time-ordered tick delivery with the on/off rule of real timers.
 #include "SimulatedTimers.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The three timers on a simulated clock, for the round's tests: ticks are delivered in time
 // order, at 20, 100 and 1 ms, only when the caller advances the clock, so a whole round runs
 // deterministically and as fast as the machine allows.

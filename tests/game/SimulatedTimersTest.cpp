@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The simulated timers: intervals, time order and the on/off rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A best score kept in memory, for round tests that are not about the score file: it reads the
 // lines it holds and stores every save as it comes.
 #pragma once

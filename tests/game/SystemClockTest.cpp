@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The real clock reads the time of day in UTC.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The watch: counters, the victory found at the first tick after the winning slide, the save of a
 // new best, and a failed save finished by the next tick.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Whole rounds from a clock reading to the victory, solved by search in the test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The installation, from the Debian package or `cmake --install` into a staging folder: exactly the
 // expected files, the desktop entry and the AppStream metadata validate, and the installed
 // launcher, started from `/` by an unprivileged player under Xvfb, shows the window and keeps that

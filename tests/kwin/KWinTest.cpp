@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game under KDE's window manager on X11, KWin 5.27 as Debian 12's Plasma runs it by default,
 // on a private Xvfb with a KWin of its own: KWin matches the window with its desktop entry, by
 // which Plasma's task manager groups and pins it.

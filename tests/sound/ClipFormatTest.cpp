@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The clips' files and the clip reader: exact formats of the game's clips, and what is refused.
 #include <gtest/gtest.h>
 

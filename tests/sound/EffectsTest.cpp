@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The effects as the sound server mixes them: each instance from its first sample at full level,
 // overlapping instances added with saturation, on one stream that stays open across effects in
 // quick succession, closes after a pause and carries the game's name, icon and role; the focus

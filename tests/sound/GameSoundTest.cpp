@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's sound as the window drives it, on a server of the test's own: built without touching
 // the server, the tune started at the first activation, the player's M and S switches, the close;
 // and a server that hangs or is restarted, which the window never waits for.

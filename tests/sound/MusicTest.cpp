@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The background tune on the sound server: exact level and loop, mono on both channels, other
 // rates, a stream only while it plays, tunes of every length, channel count and chain heard as made
 // at a bounded cost, files that are missing, strange, huge or replaced while playing, and stopping

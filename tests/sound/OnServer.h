@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A sound test on a PulseAudio of its own: the server's null sink is recorded from the test's start,
 // and this process's libpulse is pointed at the server while the test runs.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The sound output's libraries and its choice of output: libpulse first, libasound where it does
 // not load or no server answers, silence where neither answers, and the failure when neither loads.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The music's software level: every sample to the nearest integer of s x volume / 255.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The decoder libraries' loader: calls through its table decode, and the first library that does
 // not load, or lacks an entry point the game calls, is named in load order.
 #include <gtest/gtest.h>

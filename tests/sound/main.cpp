@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The sound tests' entry: the process reaches no sound server and no ALSA device except those a
 // test starts and names itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The buses of a desktop session, private to one test or benchmark: a D-Bus session bus, the
 // accessibility bus and its registry (started by at-spi-bus-launcher, as GNOME and KDE start it),
 // and the session's screen-reader switch, turned on where a screen reader is to listen as a reader

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading the board and the target as arrangements, and the parity rule, for tests.
 #include "Arrangement.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The board as the tests see it, independent of the code under test: which tile stands in each
 // slot, which colour each preview cell shows, and whether a target can be reached.
 #pragma once

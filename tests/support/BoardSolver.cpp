@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A breadth-first search over the 181,440 boards one arrangement can reach.
 #include "BoardSolver.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The fewest moves that carry one board to another, for tests that play a whole round, and every
 // board that slides can reach.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Answers the message boxes a test provokes: records what each one showed, then presses its OK.
 #pragma once
 #include <QMessageBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Starting and ending the programs and the forked pieces of the tests.
 #include "ChildProcess.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A program started by a test or benchmark, or a piece of a test run in a forked copy of the test:
 // its exit awaited with a time limit, and never left running when the owner goes. A program gets
 // its own working directory, environment and output file.

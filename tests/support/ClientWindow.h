@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What the X server says of one program's top-level window.
 #pragma once
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The message of the failure an action throws, for tests that compare it with the text a player
 // is shown.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Forked pieces of tests with limits, and what they return.
 #include "ForkedRun.h"
 

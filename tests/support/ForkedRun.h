@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Runs a piece of a test in a forked child, where limits can be set that must not touch the
 // test runner itself: a file-size limit (so writes really come up short) or an ordinary user's
 // rights (so a read-only file is really read-only, also when the tests run as root).

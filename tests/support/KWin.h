@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // KDE's window manager for window tests: KWin on X11 as the window manager of a given X server,
 // private to one test and on a session bus of its own. Its scripting says what it knows of a
 // window. Everything it started ends with it.

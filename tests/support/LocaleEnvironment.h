@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A player's language for a test: the locale and the variables gettext reads, set in this process
 // for the helper's life (the game's catalogues opened again under them) and handed to programs the
 // test starts. The locales are made once, without root, from the system's locale sources

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A mark as a player who sees no colour reads it: how much of each pixel of a face the mark covers,
 // judged by grey alone, and that coverage fitted to a fixed grid by its centre and its area, so that
 // two marks compare by their shape alone, whatever their size and place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Bounded waiting: the window tests poll a condition until a generous time limit instead of
 // sleeping for a fixed time, so a slow machine only makes them slower, never wrong.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading /proc/PID/status and the stat files of a process and its threads, and /proc/stat.
 #include "ProcessStats.h"
 

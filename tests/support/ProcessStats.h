@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What /proc says of a running process: resident memory and CPU time, whole or per thread; and of
 // the machine, the time its virtual CPUs waited for the host.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The server runs in the foreground as a child of the test, with its configuration in the test's
 // folder: its own socket (anonymous access), a null sink, no modules of the desktop's.
 #include "PulseServer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A PulseAudio server of a test's own, never the desktop's: a private folder and socket, and one
 // null sink at 44.1 kHz, 16-bit stereo, whose monitor carries exactly what the server mixed. The
 // sound tests point libpulse at it (PULSE_SERVER) and record the monitor to hear what the game

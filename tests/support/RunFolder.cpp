@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Temporary working folders for the programs of the window tests.
 #include "RunFolder.h"
 

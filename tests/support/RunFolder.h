@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A fresh working folder for one run of a program under test: a copy of the game's data folder,
 // so no player's score file is ever touched, no sound server and no ALSA device, so nothing is
 // played anywhere, and the file that collects the program's output.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The tests' and the benchmarks' temporary folders.
 #include "ScratchFolder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A fresh temporary folder for a test or a benchmark, with a data/ folder in it unless it is asked
 // bare; the folder and all in it go at the end. Every test's temporary folder is one of these. The round is given the
 // score file's path in it, so tests of the round leave the process's working folder alone; the window opens

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The screen's pixels at one moment, as 0xRRGGBB values.
 #pragma once
 #include <cstdint>

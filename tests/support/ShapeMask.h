@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A window's shape as a grid of pixels, so that two shapes compare by the pixels they cover
 // whatever rectangles describe them. Everything outside width x height is dropped, as the X server
 // draws and hit-tests a window only inside its own rectangle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Test inputs for the sound: clips from the assets and synthesised streams.
 #include "SoundFiles.h"
 

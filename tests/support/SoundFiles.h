@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Files the sound tests read and make: the game's clips, and small Ogg Vorbis streams of their own.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's round dealt by hand: the shuffle's and the deal's ticks run through the window's
 // guard at once, instead of waiting for their timers.
 #pragma once

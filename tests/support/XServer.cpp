@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Xvfb, openbox and the Xlib queries of the window tests.
 #include "XServer.h"
 

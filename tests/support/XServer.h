@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A private X server for window tests and benchmarks: Xvfb with a 1024 x 768 screen unless asked
 // for another size, openbox as window manager and a magenta desktop, so that whatever is not a
 // window shows plainly. Everything it started ends with it.

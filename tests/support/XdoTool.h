@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Real input for the window tests: pointer and keyboard events through the XTEST extension, and the
 // window manager's minimise and activate, all sent by xdotool on one X server.
 #pragma once

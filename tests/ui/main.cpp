@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window tests' entry: the application object exists only while tests run, so listing the
 // tests needs no display.
 #include <QApplication>

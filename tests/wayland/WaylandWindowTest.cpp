@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game on a Wayland desktop, under a headless weston with XWayland: started as a desktop
 // session starts it (both displays there, no Qt platform asked for), it takes Qt's Wayland platform
 // and is round there, the desktop showing exactly outside its shape (at a desktop scale of 2, the

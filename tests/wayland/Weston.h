@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A private headless weston for window tests: the desktop shell on a plain magenta desktop with no
 // panel, drawn by the CPU renderer at the given output scale, with XWayland for X programs, and
 // screenshots through weston's own screenshooter. Everything it started ends with it.

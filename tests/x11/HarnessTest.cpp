@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The harness checked against its own plain-Xlib probe window: finding a window, its place, shape
 // and pixels, real input, the window manager's minimise and activate, exit codes, and hiding a
 // library from the dynamic loader.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The real window with its marks, as a player without colour sees it: on a screenshot taken in grey
 // alone, at 1x and at 2x, every two tiles differ in shape, so do every two dealt preview cells, and
 // each cell's mark is the shape of the tile of its colour.

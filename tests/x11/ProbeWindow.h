@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The harness's own test window, shared by the probe program and the tests that check the harness
 // with it: a red window with its top-left corner cut away by the bounding shape.
 #pragma once

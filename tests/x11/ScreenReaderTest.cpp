@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A whole round played by keys as a screen reader hears it: the game on a private X server and
 // accessibility bus, a small AT-SPI listener recording what a reader receives (tests/x11/
 // reader-listener.py), and the arrows sent through the X server. Each slide, the dealt target

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's real window under Xvfb and openbox: its place and round shape, the desktop in its
 // corners, dragging, minimise and restore, the three ways to close it, and the two boxes that can
 // come before it (a sound library missing, a bad score file).

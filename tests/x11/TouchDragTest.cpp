@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A finger dragging the game's window by its skin under Xvfb and openbox. The window follows the
 // finger step by step, exactly, and stays where the finger's last motion put it: also when the end
 // of the touch is reported elsewhere, as XWayland reports it once the window has moved, and when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The fixture of the window tests: each test gets its own X server with openbox and a magenta
 // desktop, its own run folder, xdotool for input, and starts its programs through here.
 #pragma once

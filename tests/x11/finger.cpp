@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A finger on the game's window for the window tests. Xvfb has no touch screen and xdotool makes
 // no touches, so this program builds the game's window as the game does, silent, shows it where
 // the game shows it, and hands Qt the touches the test asks for on the socket whose number is its

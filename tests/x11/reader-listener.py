@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 """What a screen reader receives from the game over AT-SPI, one line per event, tab-separated:
   listening                          once the listeners are registered
   notification  <name>               a notification appeared (what readers speak)

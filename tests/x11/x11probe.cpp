@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The harness's test window (see ProbeWindow.h), drawn with plain Xlib so that checking the harness
 // needs nothing of the game. With "--dlopen NAME" it only reports whether the library NAME loads.
 #include <cstring>

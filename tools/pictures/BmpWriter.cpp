@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Writes BMP headers field by field, little-endian, so the files do not depend on Qt's BMP writer.
 #include "BmpWriter.h"
 

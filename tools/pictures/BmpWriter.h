@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Windows bitmap files in the two forms the window draws: 24-bit, and 16-bit with bit-field masks.
 #pragma once
 #include <QByteArray>

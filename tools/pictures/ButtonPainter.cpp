@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Drawn with QPainter, antialiased; the see-through corner of the exit button is set pixel by pixel
 // afterwards so it is exactly the colour the window keys out.
 #include "ButtonPainter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The picture buttons: yellow buttons with red capitals, and the small close and minimise buttons.
 // Sizes are in the window's pixels; each is drawn with `scale` device pixels to one.
 #pragma once

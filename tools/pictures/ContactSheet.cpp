@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reads the written files back, so the look includes what the encoders did to them.
 #include "ContactSheet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Pictures for a person to look at: every asset file on one sheet, and a mock of the whole window.
 #pragma once
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Each glyph is drawn white on black, so every channel of a pixel is the glyph's coverage there.
 #include "DigitStripWriter.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // tavlo_draw_words CATALOGUE LANGUAGE ROOT: the build step that draws the pictures carrying words in
 // one language of po/LINGUAS from its compiled catalogue, at 1x and 2x, stored as the window draws
 // them: ROOT/1x/LANGUAGE/<name>.px and ROOT/2x/LANGUAGE/<name>.px. It fails, and so the build does,

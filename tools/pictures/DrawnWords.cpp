@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The English words are the catalogues' originals: each is marked for the template (po/tavlo.pot)
 // with N_, and its TRANSLATORS comment tells the translator where it is drawn and how much room it
 // has there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The words drawn into pictures, in English or in a language of the game's catalogues: the three
 // buttons' captions, the two headings and the instructions.
 #pragma once

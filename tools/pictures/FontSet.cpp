@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Loads Liberation Sans (regular and bold) from the Debian package's files.
 #include "FontSet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The two faces every lettering uses, loaded from their files so the output never depends on
 // which fonts the machine's font configuration happens to prefer.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The skin's lime outside becomes transparent before it is reduced, so the disc's edge blends
 // into transparency instead of green.
 #include "IconPainter.h"

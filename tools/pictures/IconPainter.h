@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The application's picture: a small copy of the fiery skin with orange lettering across it.
 #pragma once
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // ICO layout: a 6-byte directory, 16 bytes per entry, then per image a 40-byte bitmap header of
 // twice the height, the palette (8-bit only), the colour rows and the AND mask rows, bottom row first.
 #include "IconWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The application icon file: several sizes of one picture, each with a 1-bit transparency mask.
 #pragma once
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Every component is sampled 1 x 1: small red and orange lettering stays crisp, where the usual
 // halved chroma would smear it.
 #include "JpegWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Baseline JFIF files with three 8-bit components and no chroma subsampling, through libjpeg.
 #pragma once
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Glowing letters are drawn twice: first their shape blurred into a halo, then the letters with a
 // gradient fill and a dark outline.
 #include "LettersPainter.h"

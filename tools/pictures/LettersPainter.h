@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The pictures that are mostly lettering: the title logo, the two headings and the instructions.
 // Sizes are in the window's pixels; each is drawn with `scale` device pixels to one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The one light every shaded picture is lit by, from the top left and a little from the front, so
 // the tiles' balls and the pipe agree. Normals are unit vectors, z pointing at the viewer.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Little-endian fields for the file formats the generator writes (BMP, ICO, the region).
 #pragma once
 #include <QByteArray>

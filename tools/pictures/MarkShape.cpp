@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Each shape fills its box from edge to edge in at least one direction, so that the eight read at one
 // size; they differ in outline, never only in size or place.
 #include "MarkShape.h"

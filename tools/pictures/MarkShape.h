@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The eight marks that tell the tiles apart without their colours, one simple shape for each colour,
 // and the grey each is drawn in.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The file, as GNU gettext writes it: a magic number that also tells the byte order, a revision,
 // the number of texts N, and the offsets of two tables of N (length, offset) pairs, one for the
 // originals and one for the translations; every text is followed by a NUL. Texts are in the

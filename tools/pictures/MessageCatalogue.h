@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A compiled message catalogue (msgfmt's .mo file), read by the picture generator for the words it
 // draws. The generator runs at build time, where the language's locale may not be generated, so it
 // reads the file itself instead of asking the C library's gettext.

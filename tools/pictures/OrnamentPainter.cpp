@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The pipe is shaded as a lit cylinder pixel by pixel along its centre line, then cut out against
 // the lime at half coverage, so no lime-tinted fringe is ever drawn on the skin.
 #include "OrnamentPainter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The pictures around the board that carry no lettering: the pipe, the counter plate and the
 // preview frame; sizes are in the window's pixels, each drawn with `scale` device pixels to one.
 #pragma once

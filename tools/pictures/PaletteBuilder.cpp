@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Median cut: the box with the widest channel range is split at its median until there are 256
 // boxes (or no box can be split); each entry is its box's mean. Sorting is total, so the result
 // depends on the colours alone.

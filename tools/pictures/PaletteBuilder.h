@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A 256-colour palette for one small picture, by median cut, and the nearest entry for a colour.
 #pragma once
 #include <QColor>

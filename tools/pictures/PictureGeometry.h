@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Sizes of every picture the generator makes, and the colours that the window treats as see-through.
 #pragma once
 #include <QColor>

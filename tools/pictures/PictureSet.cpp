@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The file names are the window's: it embeds these files and looks them up by name.
 #include "PictureSet.h"
 

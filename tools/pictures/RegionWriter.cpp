@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Bands of identical rows, one rectangle each, after a 4-byte length and the 32-byte region header.
 #include "RegionWriter.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window shape as a length-prefixed rectangle-list region, derived from the skin picture.
 #pragma once
 #include <QByteArray>

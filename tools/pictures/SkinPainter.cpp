@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The disc touches all four edges. Its rim is a red ring with darker edge pixels and a black line
 // inside it; within it, domain-warped fractal noise through a fire palette gives flame-like clouds.
 #include "SkinPainter.h"

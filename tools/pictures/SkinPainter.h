@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's skin: a fiery disc with a red rim on a lime outside, in 5-bit-per-channel colours.
 #pragma once
 #include <QImage>

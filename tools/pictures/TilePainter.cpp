@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Painted pixel by pixel with 4 x 4 samples each, so the ball's and the marks' outlines are smooth
 // and the flat face keeps the tile's exact colour wherever the ball, mark and rim leave it alone.
 #include "TilePainter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The nine tile faces: a coloured face with a darker bevelled rim and a white glossy ball, and the
 // hole's dark grey face with a black round hollow; and for the eight coloured tiles, the faces with
 // their marks and the marks of the preview cells.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Value noise: random values on an integer lattice, blended with a quintic fade between points.
 #include "ValueNoise.h"
 

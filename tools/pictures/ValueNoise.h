@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Seeded two-dimensional lattice noise and its fractal sum; the same seed gives the same texture
 // on every machine because the lattice comes from our own generator, not from the C library.
 #pragma once

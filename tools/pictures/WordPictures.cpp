@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The three buttons share one caption size, so that they read as a set in every language.
 #include "WordPictures.h"
 

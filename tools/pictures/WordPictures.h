@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The pictures that carry words, drawn from one language's words: the three buttons, the two
 // headings and the instructions, under the window's names for them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // tavlo_picgen: writes every picture of the game (and the first score file) under an assets folder.
 //   tavlo_picgen ASSETS_DIR [--contact SHEET.png] [--window MOCK.png]
 // The optional pictures are for looking at the result; they are made from the files just written.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The clips are built from decaying sines and a little seeded noise, then scaled to a fixed peak
 // so that a click and the victory sound together still stay below full scale.
 #include "ClipSynth.h"

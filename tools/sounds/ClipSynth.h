@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Synthesises the game's effects: 44100 Hz stereo 16-bit, of the exact lengths the game expects.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The usual libvorbis analysis loop: headers first, then blocks, pages written as they fill.
 #include "OggEncoder.h"
 

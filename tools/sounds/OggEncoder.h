@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Encodes PCM as an Ogg Vorbis stream with libvorbisenc (reached through VorbisEncoderLibrary). The same
 // samples, quality and stream serial give the same bytes, so the tune is reproducible.
 #pragma once

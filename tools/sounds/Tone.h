@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Small building blocks shared by the clip and tune synthesis: pitch, envelopes and panning.
 #pragma once
 #include <algorithm>

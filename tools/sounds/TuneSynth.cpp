@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The tune's notes and voices. Every note starts at zero phase under a raised-cosine attack and ends
 // under a raised-cosine release, so no note boundary clicks.
 #include "TuneSynth.h"

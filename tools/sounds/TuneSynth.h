@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Synthesises the background tune: sixteen bars at 72 beats a minute (53.3 s), a soft pad, a bass,
 // a bell-like melody and, in the second half, a quiet arpeggio, over a gentle chord progression in
 // C major. It is written round a circle of exactly one loop, so the last bar's tails fall into the

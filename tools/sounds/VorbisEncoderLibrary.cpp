@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Loads libogg, libvorbis and libvorbisenc by soname and resolves the encoder's entry points.
 #include "VorbisEncoderLibrary.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The Ogg Vorbis libraries the encoder needs (ogg for framing, vorbis for analysis, vorbisenc for the
 // set-up), loaded with dlopen like the game's decoder, with the entry points the encoder calls.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Writes the game's sounds from code: assets/clips/{click,win,click2}.wav and assets/data/tavl.ogg.
 // Usage: tavlo_make_sounds <assets folder>. The same build gives the same bytes every time.
 #include <cstdio>

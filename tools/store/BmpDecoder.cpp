@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A 16-bit channel of n bits is widened by multiplying by 256 / 2^n, as Qt's reader does, so a
 // 5-bit 31 becomes 248.
 #include "BmpDecoder.h"

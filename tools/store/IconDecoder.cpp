@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Each image: a bitmap header of twice the height, the palette (8-bit), the colour rows and the
 // mask rows, bottom row first, rows padded to four bytes.
 #include "IconDecoder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // libjpeg reports fatal errors through a callback that must not return; it jumps back here.
 #include "JpegDecoder.h"
 

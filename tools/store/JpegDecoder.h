@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Decodes a baseline JFIF JPEG held in memory with libjpeg.
 #pragma once
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Picks the decoder by the file's extension.
 #include "PictureSource.h"
 

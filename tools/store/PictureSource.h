@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's pictures as drawn in assets/pictures (BMP, JPEG, the icon), decoded by the game's own
 // decoders; the build stores what they give as RawPicture files, which the window loads.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // tavlo_store_picture SOURCE STORED: the build step that turns a picture of assets/pictures into
 // the form the game carries, its pixels as the window draws them (RawPicture; an icon's images one
 // after another), so the game copies its pictures at start-up instead of decoding them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What an assistive tool sees of the window.
 #include "access/AccessibleControl.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What an assistive tool sees of the window: the window, and every control that was given a role,
 // each listing as its children only its own controls with a role, so the pictures that only
 // decorate stay out of the way. Controls with the button role can be pressed (as a click would,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The names an assistive tool reads, and what a screen reader is told.
 #include "access/AccessibleNames.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The names an assistive tool reads, and what a screen reader is told as the round goes on.
 // Every control a player acts on is named and given a role: the tiles by colour and slot, the
 // buttons by what they do, the overlays and their close buttons; the move counter, the last win's

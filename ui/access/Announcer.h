@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Tells a screen reader something that happened away from the focus: a slide, the dealt target,
 // the victory, the help's text, a switched sound. It is an accessible notification that is shown
 // again with the message as its name, which is what readers speak whatever has the focus. It

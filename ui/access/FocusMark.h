@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The keyboard's focus mark: a ring drawn around the focused control, above everything, which
 // lets every click through to what lies beneath.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's keys, written once: each key's presses, what it does and its words. The keyboard's
 // bindings, the usage of --help, the window's description for screen readers and the manual page
 // are all read from this table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Playing by keyboard, with the keys of KeyTable. A key presses a control as its click would,
 // through the same action and only where a click could reach it: the arrows the tile on the far
 // side of the hole, F2 and Ctrl+N the new-game button, F1 the help button, Escape the close button

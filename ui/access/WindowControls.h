@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The controls of the window that the keyboard and the screen-reader code act on, as the window
 // built them; the window owns them.
 #pragma once

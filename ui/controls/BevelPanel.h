@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A panel: a black container whose children are clipped to it, optionally framed by an outer
 // raised and an inner lowered 1-pixel bevel in the system's 3-D light and shadow colours.
 #pragma once

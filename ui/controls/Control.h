@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A control of the window: it takes every mouse press in its box, so a press never reaches what
 // lies beneath, and raises clicked() when the left button is released over it after a left press.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading a strip and laying out a caption the way a one-line, centred text layout does: the
 // line starts at (box width - natural width) / 2, truncated to 1/64 pixel, and each glyph's pen
 // follows by whole advances plus kerning.

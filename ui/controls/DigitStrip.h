@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A caption of digits and minus signs drawn from glyphs rendered ahead of time, so the first frame
 // needs no font database. The strip holds, for one pixel size of the labels' font, each glyph as
 // the font engine renders it at each 1/64 pixel of horizontal pen position, the advances, the

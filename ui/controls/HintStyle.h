@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The application's style: the platform's own, with hints that wake after the pointer has rested
 // for the layout's delay.
 #pragma once

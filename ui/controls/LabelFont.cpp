@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The system's Liberation Sans, with the desktop's own rendering settings.
 #include "controls/LabelFont.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Picture drawing: the see-through colour is resolved once, when the picture is set.
 #include "controls/PictureBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A picture control: draws its picture 1:1, never scaled, at the box's corner or centred in it,
 // optionally leaving out every pixel of the picture's bottom-left colour.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Rounded shapes, drawn crisp (no smoothing) so outline and fill keep their exact colours.
 #include "controls/RoundedShape.h"
 

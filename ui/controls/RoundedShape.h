@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A rounded-rectangle shape: a fill and a 1-pixel outline with rounded corners whose corner
 // ellipse is a quarter of the shorter side, and optionally a picture in its middle. The square
 // variant is drawn as a square of the shorter side, centred in the box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Labels in Liberation Sans Bold, the metric match of Arial, white; numbers from the digit strips.
 #include "controls/TextLabel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A text label: one line in its own font, centred across the label and aligned to its top, with
 // no background. Setting the caption it already shows changes nothing and repaints nothing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The round's colours (0x00BBGGRR) as Qt's.
 #pragma once
 #include <QColor>

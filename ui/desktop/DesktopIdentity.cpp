@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Setting the desktop id where each window system looks for it.
 #include "desktop/DesktopIdentity.h"
 

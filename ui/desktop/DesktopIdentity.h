@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's identity on the desktop: the id of the installed desktop entry, on every window
 // system, so that docks and task switchers match the window with its menu entry, show its icon and
 // group it with its launcher. Wayland takes it as the app id; X as the class of WM_CLASS, which the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Opening the display. Where none can be opened the platform would abort the process (and leave
 // a core dump); the game says so in one line on standard error and ends with exit code 1 instead.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Dragging the window by its skin.
 #include "desktop/SkinControl.h"
 

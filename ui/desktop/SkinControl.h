@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The skin control: the skin picture under everything. A left-button press on it moves the window:
 // the window system's move from the press's place where it offers one, otherwise the window follows
 // the pointer until it is released. Where the game moves the window for a finger (on X), the skin

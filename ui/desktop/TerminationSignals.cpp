@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Termination signals through a pipe into the event loop.
 #include "desktop/TerminationSignals.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, `kill`) turned into a request the event loop
 // takes like any other event. The signal itself only wakes the loop, so a handler that is running,
 // a save of the score file among them, runs to its end before the game closes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The interactive move through the X window manager's _NET_WM_MOVERESIZE, elsewhere through Qt.
 //
 // Qt's own QWindow::startSystemMove() gives an X window manager the last pointer position Qt has

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window system's interactive move of a window, started by a left-button press as a press on a
 // title bar would start it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Setting the shape where each window system takes it.
 #include "desktop/WindowShape.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's round shape, set from the stored region before the window is first shown. Qt takes
 // a shape in the window's pixels and scales it to the screen's, so at 2x its edge would step in
 // 2-pixel stairs: where the screen has exactly the 2x set's device pixels, the 2x region is set on

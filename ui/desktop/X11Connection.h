@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The X server's connection Qt holds, or null where there is none: on Wayland, and on Qt's offscreen
 // platform, which offers the X interface without a connection. Every X request of the window goes
 // through here, so none is sent on a null connection.

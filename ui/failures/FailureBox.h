@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The failure boxes on screen: modal for the application, the stop icon, one OK button, and the
 // message shown as plain text, never as markup.
 #pragma once

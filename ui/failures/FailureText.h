@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The texts of the two failure boxes, as pure functions.
 #pragma once
 #include <cstdint>

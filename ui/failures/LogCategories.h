@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What the game tells its developers, by subject: quiet unless asked for, for example with
 // QT_LOGGING_RULES="tavlo.*.debug=true" (or "tavlo.*=true").
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Little-endian fields of the picture files held in memory, read at a place or one after another;
 // reading past the end fails with std::runtime_error carrying the caller's message.
 #pragma once

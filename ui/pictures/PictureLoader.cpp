@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Picture loading from the stored sets.
 #include "pictures/PictureLoader.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Loads the game's pictures from the resources built into the program, where every one is stored
 // as drawn (RawPicture): no decoding, and at 1x no copy. The shape is read by ShapeRegion.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading and writing the stored pixels.
 #include "pictures/RawPicture.h"
 

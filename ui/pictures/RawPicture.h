@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A picture stored as the window draws it, so it loads with no decoding and at most one copy: every
 // picture the game carries (the build stores the 1x set, the picture generator writes the 2x set).
 //

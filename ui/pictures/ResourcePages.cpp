@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Only the pages the resource fills alone: a neighbour's bytes on a shared page are left resident.
 // Dropped pages of a program's file come back from the file on a later read, and stay in the page
 // cache for the next start; dropped pages of memory not backed by a file would come back as zeros,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading the stored shape, checked whole before anything is used.
 #include "pictures/ShapeRegion.h"
 

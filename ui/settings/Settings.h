@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The player's switches, and what the command line asks of one run.
 #pragma once
 #include <optional>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The player's settings kept between runs: a small text file of "name=value" lines in the
 // desktop's folder for settings. A missing or damaged file means every sound on and the marks off.
 #pragma once

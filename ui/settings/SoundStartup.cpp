@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's tune and clips, and the worker that sets the sound up with them.
 #include "settings/SoundStartup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The sound's set-up, started on a worker as the window begins and taken over once its controls
 // are built: loading the libraries and reading the clips. It waits for no sound server or device;
 // the streams are made when a sound is to be heard.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The M, S and C switches, read at start and kept at every turn.
 #include "settings/Switches.h"
 

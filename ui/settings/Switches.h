@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The M, S and C switches: what this run plays and shows, and what the settings file keeps for the
 // next.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The catalogue of the player's language: which one gettext reads, and where the game's catalogues
 // lie. The language follows the desktop's as gettext reads it: LANGUAGE (a list, first match wins,
 // ignored under the C locale), then LC_ALL, LC_MESSAGES, LANG; where no catalogue matches, or the

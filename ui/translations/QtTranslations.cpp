@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the game's language.
 #include "translations/QtTranslations.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Qt's own texts (a box's OK button, a text field's menu) in the language of the game's catalogue,
 // from the catalogues Qt ships for it (Debian's qt6-translations-l10n) where the system has them.
 #pragma once

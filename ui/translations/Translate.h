@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game's texts in the player's language. Each English text is the key to its translation in the
 // catalogue of the language gettext chose (see Catalogue); where there is none, the English comes
 // back unchanged, byte for byte. po/tavlo.pot is made from the calls below and the marks N_.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's late icon sizes and the memory given back, after its first frame.
 #include "window/AfterFirstFrame.h"
 

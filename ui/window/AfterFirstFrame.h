@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Work that can wait until the window is on screen, done once after its first paint: the desktop's
 // larger icon sizes, and giving back the start-up's freed memory and the resources copied out.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The main window: its controls and the game's actions.
 #include "window/GameWindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The main window: it builds the controls, the timers and the sound, and runs the game's actions
 // (a click, a key, a tick) through the handler guard; after each it draws what the round says.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The guard around the window's handlers and the watch that follows them.
 #include "window/HandlerGuard.h"
 

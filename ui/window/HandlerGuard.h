@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Every handler of the window runs through here, so no failure crosses Qt's event loop: a failure
 // is shown in the failure box, the rest of its handler is skipped and play goes on. After every
 // handler the window shows what the round now holds, and while the watch is on its tick follows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Switching a running QTimer on again would restart its period, so an active timer is left alone.
 #include "window/QtTimerSwitch.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Draws the round on the window's controls: the tiles' places, the preview's colours, the
 // counters, the overlays and the score file's lines; and, when asked, each colour's mark on its
 // tiles and preview cells.

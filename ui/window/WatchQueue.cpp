@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Queues the watch's tick once per burst of requests.
 #include "window/WatchQueue.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The watch's tick, queued behind the events already waiting: asked for after every handler while
 // the watch is on, it sees every state a 1 ms timer would see and costs nothing while nothing
 // happens. Requests made before the tick runs are one tick.

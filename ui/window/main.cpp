@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Tavlo: builds the application and the window, shows it centred and runs the loop.
 #include <QApplication>
 #include <QScreen>

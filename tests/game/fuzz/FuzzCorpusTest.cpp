@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Runs the score-file fuzz entry over the committed seed corpus, so every build exercises it.
 #include <gtest/gtest.h>
 

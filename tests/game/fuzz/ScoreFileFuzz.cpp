@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Fuzz entry for the score-file reader: any bytes are split into lines and the first line
 // converted, and the result must be a value or the conversion's message, never a crash. A
 // reference parser built on std::from_chars checks every value and every refusal.

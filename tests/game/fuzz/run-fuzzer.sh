@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavlo developers
+# SPDX-License-Identifier: MIT
 # Builds the score-file fuzzer and runs it for a bounded time on a scratch copy of the seeds, so
 # the fuzz entry and its oracle cannot go stale: a crash, a trap or a leak fails the test.
 # Usage: run-fuzzer.sh BUILD-DIR CORPUS-DIR SECONDS

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Every word is drawn as large as its picture allows, no larger than the English, and a word too
 // long even at the smallest size stops the build, naming it.
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The catalogues' reader against msgfmt's own files, in both byte orders, and damaged copies of them.
 #include <QFile>
 #include <gtest/gtest.h>

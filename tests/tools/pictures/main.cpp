@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The lettering tests' entry: drawing text needs a GUI application, on no screen.
 #include <QGuiApplication>
 #include <gtest/gtest.h>

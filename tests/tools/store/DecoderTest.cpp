@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The build's decoders of the drawn pictures: what they give is what Qt's own readers give, for
 // every picture of the game and for the variants of the formats the pictures could be saved in.
 #include <QBuffer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What an assistive tool sees, through Qt's accessibility interfaces: names, roles, read-only
 // counters, the preview's text after a deal, and presses that act as clicks.
 #include <QAccessible>

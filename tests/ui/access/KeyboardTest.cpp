@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Playing by keyboard: every key presses what its click would, only where a click could reach,
 // Tab walks the controls in reading order, and a whole round is won without the mouse.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The controls on their own: clicks, labels, rounded shapes and bevelled panels.
 #include <QApplication>
 #include <QImage>

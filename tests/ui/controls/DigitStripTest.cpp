@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The digit strips against the font they were made from: every caption a label can show must
 // give exactly the pixels QPainter::drawText gives with the labels' font, at the labels' places.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // A program for the termination test: saves ever better records into the score file named by its
 // argument, one save per turn of the event loop, until a termination signal ends the loop as it
 // ends the game's. Its exit code is the loop's.

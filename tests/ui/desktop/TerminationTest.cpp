@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP while the score file is being saved again and again: the save in
 // progress ends, the file is whole, and the program ends through its event loop with exit code 0.
 // And the game itself, started as a player starts it, ended so.

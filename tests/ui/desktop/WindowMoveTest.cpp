@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Who moves the window for a finger on the skin: on X the game itself, which the skin does from the
 // finger's touches, on Wayland the compositor from Qt's press. The skin follows the finger's
 // motions and stays where the last one put it, wherever the end of the touch is reported.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The window's first place: centred on the screen where the free area holds the whole window,
 // otherwise raised until its title and buttons end at the free area's bottom.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The failure box shows the score file's bytes as single-byte plain text, and the hidden list
 // keeps them the same way.
 #include <QListWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The texts of the failure box and the start-up box.
 #include <gtest/gtest.h>
 #include <stdexcept>

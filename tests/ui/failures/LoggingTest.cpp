@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // What the game tells its developers goes through its logging categories, quiet unless asked for.
 #include <QLoggingCategory>
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The marks that tell the tiles apart without colour, as the window loads them at 1x and 2x: in grey
 // alone every tile's mark and every preview cell's mark has a shape of its own, each preview mark
 // is its tile's shape, each stands apart from its colour by brightness, the 2x marks are drawn at

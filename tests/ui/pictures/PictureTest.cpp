@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // Reading pictures and the stored shape, and drawing pictures with their options.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The command line: what each word asks for, and the program's answer to it, run without a display.
 #include <QFile>
 #include <QRegularExpression>

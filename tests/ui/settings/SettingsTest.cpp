@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The settings: the file's reading and writing, the M, S and C keys, and the choice kept for the
 // next start while the command line's choice lasts one run.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The sound's set-up on its worker: the window's thread reads nothing, and a failure reaches the
 // window only when it takes the sound over.
 #include <gtest/gtest.h>

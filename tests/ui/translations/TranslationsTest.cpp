@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The game in the player's language: which catalogue is read under which locale, the window's names
 // and a reader's messages, --help from the program itself, Qt's own words, and English where the
 // catalogue is missing or damaged.

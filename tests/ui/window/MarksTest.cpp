@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The colour marks in the window: off unless asked for; C shows each colour's mark on its tiles and
 // on the dealt preview cells of its colour, none on the hole, a white or a black cell; C again gives
 // back the window's picture exactly as it was.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavlo developers
+// SPDX-License-Identifier: MIT
 // The whole window on the offscreen platform: the layout, start-up, click routing, the overlays
 // and the failure box.
 #include <QApplication>
