@@ -25,6 +25,8 @@ test_packages=(
   clang-format
   # The locale sources the tests make cs_CZ, de_DE and en_US from (tests/support/LocaleEnvironment).
   locales
+  # Every file's copyright and licence, checked by scripts/test.sh.
+  reuse
   googletest libgtest-dev
   libx11-dev libxext-dev xvfb openbox xdotool
   weston xwayland
