@@ -239,6 +239,26 @@ TEST_F(InstallTest, SpeaksThePlayersLanguageFromTheInstalledCatalogues)
     }
 }
 
+// The Debian copyright file names the licences the sources state (LICENSES/, which reuse lint
+// checks against every file), and no other: MIT under Debian's name for it, Expat.
+TEST_F(InstallTest, TheCopyrightFileNamesTheLicencesOfTheSources)
+{
+    const std::string copyright = readFile(installed("share/doc/tavlo/copyright"));
+    std::set<std::string> stated;
+    for (const auto& entry : fs::directory_iterator(fs::path(TAVLO_SOURCE) / "LICENSES")) {
+        const std::string id = entry.path().stem().string();
+        stated.insert(id == "MIT" ? "Expat" : id);
+    }
+    std::set<std::string> named;
+    for (std::size_t at = copyright.find("\nLicense: "); at != std::string::npos;
+         at = copyright.find("\nLicense: ", at + 1)) {
+        const std::size_t from = at + 10;
+        named.insert(copyright.substr(from, copyright.find('\n', from) - from));
+    }
+    EXPECT_FALSE(stated.empty());
+    EXPECT_EQ(named, stated) << copyright;
+}
+
 // The launcher answers the command line through the game, with no display needed.
 TEST_F(InstallTest, LauncherPassesTheCommandLineOn)
 {
