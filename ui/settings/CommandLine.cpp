@@ -4,6 +4,7 @@
 #include "settings/CommandLine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "access/KeyTable.h"
 #include "translations/Translate.h"
@@ -46,15 +47,26 @@ std::string usage()
     text += "\n";
     std::vector<std::string> words;
     std::size_t column = OptionColumn;
+    // Appended piece by piece: "literal" + std::string inserts at the front of a new string, where
+    // GCC 12's optimiser sees an overlap that cannot happen and warns (-Wrestrict) in Release.
     for (const Option& option : Options) {
-        words.push_back("  " + std::string(option.word) +
-                        (*option.argument != '\0' ? " " + translate(option.argument) : ""));
-        column = std::max(column, characters(words.back()) + 2);
+        std::string word = "  ";
+        word += option.word;
+        if (*option.argument != '\0') {
+            word += ' ';
+            word += translate(option.argument);
+        }
+        column = std::max(column, characters(word) + 2);
+        words.push_back(std::move(word));
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        text += words[i] + std::string(column - characters(words[i]), ' ');
-        for (const char c : translate(Options[i].does))
-            text += c == '\n' ? "\n" + std::string(column, ' ') : std::string(1, c);
+        text += words[i];
+        text.append(column - characters(words[i]), ' ');
+        for (const char c : translate(Options[i].does)) {
+            text += c;
+            if (c == '\n')
+                text.append(column, ' ');
+        }
         text += '\n';
     }
     text += "\n";
