@@ -25,12 +25,12 @@ namespace {
 
 constexpr std::size_t ChunkFrames = std::size_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.RequestMs / 1000;
 constexpr std::uint64_t MarginFrames = std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::JoinMarginMs / 1000;
+// How much longer than its queue a stream is taken to need to play it out.
+constexpr int DryMarginMs = 50;
 // Silence written after the last sound, so that what an output holds back of a stream that waits
 // open is silence rather than the sound's last milliseconds: PipeWire's PulseAudio service takes
 // samples only a whole cycle of its graph at a time (no longer than the stream's requests), and
 // ALSA starts a device once its buffer (the short one) is full.
-// How much longer than its queue a stream is taken to need to play it out.
-constexpr int DryMarginMs = 50;
 constexpr std::uint64_t TailFrames =
     std::uint64_t(EffectsDevice::Shape.Rate) * EffectsDevice::Shape.ShortBufferMs / 1000;
 
