@@ -5,14 +5,16 @@
 
 #include <cctype>
 #include <clocale>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <libintl.h>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "translations/CompiledCatalogue.h"
 
 namespace {
 
@@ -89,50 +91,19 @@ std::optional<std::filesystem::path> chosenFile(const std::filesystem::path& fol
 }
 
 // Whether a compiled catalogue is whole. The C library trusts its tables: a damaged file makes
-// gettext read outside it (a crash) or answer empty texts. Every table and every text must lie
-// inside the file, each text ending in its NUL, every hash entry naming a text.
+// gettext read outside it (a crash) or answer empty texts.
 bool isWhole(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
     const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (data.size() < 28)
+    try {
+        CompiledCatalogue::parse(data);
+        return true;
+    } catch (const std::runtime_error&) {
         return false;
-    const auto byteAt = [&](std::uint64_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at]));
-    };
-    const auto little = [&](std::uint64_t at) {
-        return byteAt(at) | byteAt(at + 1) << 8 | byteAt(at + 2) << 16 | byteAt(at + 3) << 24;
-    };
-    const bool swapped = little(0) == 0xDE120495;
-    if (little(0) != 0x950412DE && !swapped)
-        return false;
-    const auto word = [&](std::uint64_t at) -> std::optional<std::uint64_t> {
-        if (at + 4 > data.size())
-            return std::nullopt;
-        const std::uint32_t value = little(at);
-        return swapped ? __builtin_bswap32(value) : value;
-    };
-    const std::uint64_t size = data.size();
-    // Revision 0: the only one msgfmt writes for texts like the game's, without system macros.
-    if (*word(4) != 0)
-        return false;
-    const std::uint64_t count = *word(8), originals = *word(12), translations = *word(16), hashSize = *word(20),
-                        hashes = *word(24);
-    if (originals + 8 * count > size || translations + 8 * count > size || hashes + 4 * hashSize > size ||
-        hashSize == 1 || hashSize == 2)
-        return false;
-    for (const std::uint64_t table : {originals, translations})
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t length = *word(table + 8 * i), at = *word(table + 8 * i + 4);
-            if (at + length >= size || data[at + length] != '\0')
-                return false;
-        }
-    for (std::uint64_t i = 0; i < hashSize; ++i)
-        if (*word(hashes + 4 * i) > count)
-            return false;
-    return true;
+    }
 }
 
 }  // namespace
